@@ -1,0 +1,83 @@
+#pragma once
+// The main window's state as a plain record: the logic reads and writes it, the
+// Qt window binds its widgets to it by name. Controls are keyed by their names,
+// array members as "txtPar(3)", so every command runs and is tested without widgets.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// Colours as 0xRRGGBB; the two system colours are marked by values above 24 bits.
+namespace colors {
+constexpr uint32_t WindowText = 0x80000008;  // normal text colour
+constexpr uint32_t Window = 0x80000005;      // normal field background
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t Red = 0xFF0000;
+constexpr uint32_t Cyan = 0x00FFFF;
+constexpr uint32_t Blue = 0x0000FF;
+constexpr uint32_t White = 0xFFFFFF;
+}  // namespace colors
+
+struct Control {
+    std::string text;            // Text of a field, Caption of a label/button/frame
+    int value = 0;               // check box 0/1; option button 0/1 (true)
+    bool enabled = true;
+    bool visible = true;
+    std::string toolTip;
+    uint32_t foreColor = colors::WindowText;
+    uint32_t backColor = colors::Window;
+    std::vector<std::string> items;  // combo box entries
+    int listIndex = -1;              // combo box selection
+};
+
+struct Grid {
+    int rows = 0;
+    int cols = 0;
+    int fixedRows = 1;
+    int fixedCols = 0;
+    int row = 0;  // current cell
+    int col = 0;
+    std::vector<std::vector<std::string>> cells;  // [row][col]
+    std::vector<int> colWidths;                   // twips
+    std::vector<int> colAlignment;
+
+    void resize(int r, int c);
+    std::string& cell(int r, int c);  // grows the grid when needed
+    std::string cellText(int r, int c) const;  // "" outside
+};
+
+class FormKV {
+public:
+    static std::string key(const std::string& name, int index = -1);
+
+    Control& c(const std::string& name, int index = -1);
+    const Control* find(const std::string& name, int index = -1) const;
+    bool has(const std::string& name, int index = -1) const { return find(name, index) != nullptr; }
+
+    std::string& text(const std::string& name, int index = -1) { return c(name, index).text; }
+    std::string textOf(const std::string& name, int index = -1) const;
+    int& value(const std::string& name, int index = -1) { return c(name, index).value; }
+    Grid& grid(const std::string& name) { return m_grids[name]; }
+
+    std::map<std::string, Control>& controls() { return m_controls; }
+    std::map<std::string, Grid>& grids() { return m_grids; }
+
+    std::string caption;       // the window's caption
+    int currentTab = 0;        // SSTab1.Tab
+    std::string focus;         // key of the control that has the focus
+    std::string selectedAll;   // key of a field whose whole text was last selected
+    int progress = 0;          // pbAn.Value
+    std::vector<int> progressLog;  // every value the progress bar took, in order
+    std::vector<std::string> statusLog;  // every caption lblStav took, in order
+
+    void setStatus(const std::string& s);  // lblStav caption, recorded
+    void setProgress(int v);               // pbAn value, recorded
+
+private:
+    std::map<std::string, Control> m_controls;
+    std::map<std::string, Grid> m_grids;
+};
+
+}  // namespace kv

@@ -1,0 +1,48 @@
+#include "model/Proud.h"
+
+#include "model/RunError.h"
+
+namespace kv {
+
+namespace {
+void checkIndex(int i)
+{
+    if (i < 0 || i > 21)
+        raise(ErrSubscript);
+}
+}  // namespace
+
+Proud::Proud() : m_S(createMixture()) {}
+
+Proud::Proud(std::unique_ptr<Smes> mixture) : m_S(std::move(mixture)) {}
+
+void Proud::setMixture(std::unique_ptr<Smes> mixture)
+{
+    m_S = std::move(mixture);
+}
+
+double Proud::Xh(int i) const
+{
+    checkIndex(i);
+    return m_Xh[static_cast<size_t>(i)];
+}
+
+void Proud::setXh(int i, double v)
+{
+    checkIndex(i);
+    m_Xh[static_cast<size_t>(i)] = v;
+}
+
+double Proud::Xm(int i) const
+{
+    checkIndex(i);
+    return m_Xm[static_cast<size_t>(i)];
+}
+
+void Proud::setXm(int i, double v)
+{
+    checkIndex(i);
+    m_Xm[static_cast<size_t>(i)] = v;
+}
+
+}  // namespace kv

@@ -1,0 +1,44 @@
+#pragma once
+// One process stream: flow, inlet pressure, composition and its mixture.
+#include "model/Mixture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kv {
+
+class Proud {
+public:
+    Proud();
+    explicit Proud(std::unique_ptr<Smes> mixture);
+
+    std::string Nazev;
+    int16_t Num = 0;
+    double m = 0;  // kg/s
+    double T = 0;
+    double P = 0;  // Pa
+    int16_t ApOd = 0;
+    int16_t ApDo = 0;
+
+    Smes& S() { return *m_S; }
+    const Smes& S() const { return *m_S; }
+    void setMixture(std::unique_ptr<Smes> mixture);
+
+    // Indexed fractions 0..21; error 9 outside.
+    double Xh(int i) const;
+    void setXh(int i, double v);
+    double Xm(int i) const;
+    void setXm(int i, double v);
+
+    // Mole fractions as the property functions take them.
+    const Vec22& XmVec() const { return m_Xm; }
+    const Vec22& XhVec() const { return m_Xh; }
+
+private:
+    std::unique_ptr<Smes> m_S;
+    Vec22 m_Xh{};
+    Vec22 m_Xm{};
+};
+
+}  // namespace kv

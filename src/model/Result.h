@@ -1,0 +1,7 @@
+#pragma once
+#include <optional>
+
+namespace kv {
+// A computed quantity: empty until first computed.
+using Result = std::optional<double>;
+}

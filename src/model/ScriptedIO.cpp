@@ -1,0 +1,81 @@
+#include "model/ScriptedIO.h"
+
+#include "model/RunError.h"
+
+namespace kv {
+
+ScriptedIO::ScriptedIO() { setUserIO(this); }
+ScriptedIO::~ScriptedIO() { setUserIO(nullptr); }
+
+std::vector<MessageBoxSpec> ScriptedIO::boxes() const
+{
+    std::vector<MessageBoxSpec> r;
+    for (const auto& e : events)
+        if (e.kind == Event::Message)
+            r.push_back(e.box);
+    return r;
+}
+
+std::vector<std::string> ScriptedIO::texts() const
+{
+    std::vector<std::string> r;
+    for (const auto& b : boxes())
+        r.push_back(b.text);
+    return r;
+}
+
+Answer ScriptedIO::message(const MessageBoxSpec& box)
+{
+    events.push_back({Event::Message, box, {}});
+    if (!answers.empty()) {
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (box.buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::OkCancel: return box.defaultButton == 1 ? Answer::Cancel : Answer::Ok;
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel:
+        return box.defaultButton == 0 ? Answer::Yes : (box.defaultButton == 1 ? Answer::No : Answer::Cancel);
+    }
+    return Answer::Ok;
+}
+
+std::string ScriptedIO::input(const std::string& prompt, const std::string& title, const std::string& defaultText)
+{
+    events.push_back({Event::Input, MessageBoxSpec{prompt, title}, {}});
+    if (inputs.empty())
+        return defaultText;
+    std::string s = inputs.front();
+    inputs.pop_front();
+    return s;
+}
+
+std::string ScriptedIO::openFile(const FileDialogSpec& spec)
+{
+    events.push_back({Event::Open, {}, spec});
+    if (files.empty() || files.front().empty()) {
+        if (!files.empty())
+            files.pop_front();
+        raise(ErrCancel);
+    }
+    std::string s = files.front();
+    files.pop_front();
+    return s;
+}
+
+std::string ScriptedIO::saveFile(const FileDialogSpec& spec)
+{
+    events.push_back({Event::Save, {}, spec});
+    if (files.empty() || files.front().empty()) {
+        if (!files.empty())
+            files.pop_front();
+        raise(ErrCancel);
+    }
+    std::string s = files.front();
+    files.pop_front();
+    return s;
+}
+
+}  // namespace kv

@@ -1,0 +1,35 @@
+#include "model/UserIO.h"
+
+#include "model/RunError.h"
+
+namespace kv {
+
+namespace {
+// Used before anyone installs an interface: every question gets its default
+// answer and every file dialog is cancelled.
+class SilentIO final : public UserIO {
+public:
+    using UserIO::message;
+    Answer message(const MessageBoxSpec& box) override
+    {
+        switch (box.buttons) {
+        case Buttons::Ok: return Answer::Ok;
+        case Buttons::OkCancel: return box.defaultButton == 1 ? Answer::Cancel : Answer::Ok;
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel: return box.defaultButton == 0 ? Answer::Yes : Answer::No;
+        }
+        return Answer::Ok;
+    }
+    std::string input(const std::string&, const std::string&, const std::string& d) override { return d; }
+    std::string openFile(const FileDialogSpec&) override { raise(ErrCancel); }
+    std::string saveFile(const FileDialogSpec&) override { raise(ErrCancel); }
+};
+
+SilentIO g_silent;
+UserIO* g_io = &g_silent;
+}  // namespace
+
+UserIO& userIO() { return *g_io; }
+void setUserIO(UserIO* io) { g_io = io ? io : &g_silent; }
+
+}  // namespace kv

@@ -1,0 +1,54 @@
+#pragma once
+// Everything the user is asked or told goes through this interface. The window
+// implements it with Qt dialogs, the batch tool on the console, tests with a script.
+#include <string>
+#include <vector>
+
+namespace kv {
+
+enum class Icon { None, Error, Warning, Information, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct MessageBoxSpec {
+    std::string text;
+    std::string title = "KV";
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    int defaultButton = 0;  // 0 first button, 1 second, 2 third
+};
+
+struct FileDialogSpec {
+    std::string title;
+    std::string filter;       // "Popis (*.dat)|*.dat|Vše (*.*)|*.*"
+    int filterIndex = 1;      // 1-based preselected filter entry
+    std::string fileName;     // proposed name
+    std::string initialDir;
+    int flags = 0;
+};
+
+class UserIO {
+public:
+    virtual ~UserIO() = default;
+    virtual Answer message(const MessageBoxSpec& box) = 0;
+    // Input box; returns "" when the user cancels, as the classic input box does.
+    virtual std::string input(const std::string& prompt, const std::string& title,
+                              const std::string& defaultText) = 0;
+    // File dialogs; cancelling raises error 32755.
+    virtual std::string openFile(const FileDialogSpec& spec) = 0;
+    virtual std::string saveFile(const FileDialogSpec& spec) = 0;
+    // Lets the window repaint once during a long command ("Počítám...").
+    virtual void repaint() {}
+
+    Answer message(const std::string& text, const std::string& title = "KV", Icon icon = Icon::None,
+                   Buttons buttons = Buttons::Ok, int defaultButton = 0)
+    {
+        return message(MessageBoxSpec{text, title, icon, buttons, defaultButton});
+    }
+};
+
+// The program-wide interface; the window or the batch tool installs its own.
+UserIO& userIO();
+void setUserIO(UserIO* io);  // nullptr restores the default (answers Ok/No, records nothing)
+
+}  // namespace kv

@@ -39,3 +39,62 @@ public:
 
 std::unique_ptr<Smes> createMixture() { return std::make_unique<NoMixture>(); }
 }  // namespace kv
+
+// Interim utility operations and solver until the property library lands.
+#include "model/proplib/CompositionDialog.h"
+#include "model/proplib/EquationSolver.h"
+#include "model/proplib/Utility.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kv {
+namespace {
+CompositionDialog* g_dialog = nullptr;
+}
+void setCompositionDialog(CompositionDialog* d) { g_dialog = d; }
+CompositionDialog* compositionDialog() { return g_dialog; }
+
+void initUtility() {}
+
+int16_t readNumber(const std::string& text, std::string& textOut, double& value)
+{
+    std::string s = text;
+    for (auto& ch : s)
+        if (ch == ',')
+            ch = '.';
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end == s.c_str())
+        return 1;
+    while (*end == ' ')
+        ++end;
+    if (*end != '\0')
+        return 1;
+    value = v;
+    textOut = text;
+    return 0;
+}
+
+std::string formatNumber(double x)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", x);
+    return buf;
+}
+std::string formatNumber(float x) { return formatNumber(static_cast<double>(x)); }
+std::string formatNumber(int16_t x) { return std::to_string(x); }
+std::string formatNumber(const Result& x) { return x ? formatNumber(*x) : std::string(); }
+
+EquationSolver& EquationSolver::instance()
+{
+    static EquationSolver s;
+    return s;
+}
+
+int16_t EquationSolver::Solve(Residual&, int16_t, int16_t, int16_t, std::span<double>, std::span<const int16_t>,
+                              std::span<double>, int16_t&, double, double, int16_t)
+{
+    raise(ErrInvalidCall, "Řešič rovnic není dosud k dispozici");
+}
+}  // namespace kv

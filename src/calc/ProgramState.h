@@ -1,0 +1,23 @@
+#pragma once
+// Program-wide values that live from start-up to exit.
+#include <string>
+
+namespace kv {
+
+struct ProgramState {
+    std::string VyslText;     // accumulated results text (CR LF lines, TAB columns)
+    std::string VyslSoubor;   // current results file
+    long VyslZacatek = 0;     // start of the newest report in VyslText
+    double TlumZakl = 0.5;    // base damping constant
+    double TlumKonst = 0.5;   // current damping constant
+    int MaxIT = 50;           // iteration limit of the calculation command
+};
+
+// The program's state; reset() puts it back to start-up values (tests).
+ProgramState& programState();
+void resetProgramState();
+
+// Commands that append to VyslText refuse to start at this length or more.
+constexpr size_t kVyslTextLimit = 45001;
+
+}  // namespace kv

@@ -30,6 +30,7 @@ struct Control {
     uint32_t backColor = colors::Window;
     std::vector<std::string> items;  // combo box entries
     int listIndex = -1;              // combo box selection
+    int selStart = -1;               // caret a command put into a text box (-1: none)
 };
 
 struct Grid {

@@ -11,6 +11,7 @@ struct ProgramState {
     double TlumZakl = 0.5;    // base damping constant
     double TlumKonst = 0.5;   // current damping constant
     int MaxIT = 50;           // iteration limit of the calculation command
+    int VyslTyp = 2;          // file type (filter entry) of VyslSoubor
 };
 
 // The program's state; reset() puts it back to start-up values (tests).

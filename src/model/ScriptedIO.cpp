@@ -62,6 +62,11 @@ std::string ScriptedIO::openFile(const FileDialogSpec& spec)
     }
     std::string s = files.front();
     files.pop_front();
+    chosenFilterIndex = spec.filterIndex;
+    if (!filterChoices.empty()) {
+        chosenFilterIndex = filterChoices.front();
+        filterChoices.pop_front();
+    }
     return s;
 }
 
@@ -75,6 +80,11 @@ std::string ScriptedIO::saveFile(const FileDialogSpec& spec)
     }
     std::string s = files.front();
     files.pop_front();
+    chosenFilterIndex = spec.filterIndex;
+    if (!filterChoices.empty()) {
+        chosenFilterIndex = filterChoices.front();
+        filterChoices.pop_front();
+    }
     return s;
 }
 

@@ -26,6 +26,7 @@ public:
     std::deque<Answer> answers;
     std::deque<std::string> inputs;
     std::deque<std::string> files;  // "" in the queue means the user cancels
+    std::deque<int> filterChoices;  // filter entry chosen per dialog; empty: the preselected one
 
     std::vector<Event> events;
     std::vector<MessageBoxSpec> boxes() const;  // only the message boxes, in order

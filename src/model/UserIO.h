@@ -40,6 +40,10 @@ public:
     // Lets the window repaint once during a long command ("Počítám...").
     virtual void repaint() {}
 
+    // 1-based filter entry the user chose in the last file dialog that was not
+    // cancelled; the dialogs set it (0 until then).
+    int chosenFilterIndex = 0;
+
     Answer message(const std::string& text, const std::string& title = "KV", Icon icon = Icon::None,
                    Buttons buttons = Buttons::Ok, int defaultButton = 0)
     {

@@ -1,0 +1,56 @@
+#pragma once
+// The sensitivity analysis state: the chosen quantity and range, and the points of
+// the last run, which the graph windows read. Lives for the whole program run.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+// One recorded point of the analysis.
+struct AnalBod {
+    double x = 0;         // value of the varied quantity (W for the heat duty)
+    double u1 = 0;        // the three unknowns, in increasing quantity order
+    double u2 = 0;
+    double u3 = 0;
+    double Pterm = 0;     // thermal effectiveness after the solution
+    double Kprostup = 0;  // overall coefficient after the solution
+    double dPtr = 0;      // tube-side pressure drop
+    double dPpl = 0;      // shell-side pressure drop
+};
+
+constexpr int kAnalMaxBodu = 50;
+
+struct AnalState {
+    int16_t AnalProm = 0;     // varied quantity 0..7
+    std::string AnalNazev;    // its row text in the set-up window
+    // Range as entered: single-precision values, or kW x 1000 in double for the heat duty.
+    double AnalOd = 0;
+    double AnalDo = 0;
+    double AnalKrok = 0;
+    bool AnalDvojita = false;  // the range is in double precision (heat duty in W)
+    bool AnalRozsahZadan = false;  // a range has been accepted at least once
+
+    std::array<AnalBod, kAnalMaxBodu + 1> AnalVysl{};  // 1-based
+    int16_t AnalPocet = 0;
+    bool AnalHotova = false;
+
+    // The xx indices of the three unknowns the last run solved for (entries 1..3),
+    // so the graph captions always match the recorded columns.
+    std::array<int16_t, 4> AnalIp{};
+
+    // Last texts of the set-up window's boxes, kept from one analysis to the next.
+    std::array<std::string, 3> txtPoc;
+
+    // Graph set-up: the chosen option 0..6 and its caption.
+    int16_t GrafVolba = 0;
+    std::string GrafNazev;
+};
+
+AnalState& analState();
+void resetAnalState();  // start-up values (tests)
+
+// A data file load invalidates the recorded analysis.
+inline void analysisInvalidated() { analState().AnalHotova = false; }
+
+}  // namespace kv

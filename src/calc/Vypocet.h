@@ -11,7 +11,9 @@
 namespace kv {
 
 // Form fields -> record, with unit conversions and stream roles (calc/).
-void PrevezmiVstup(FormKV& f, KALVOST& k);
+// False when a field could not be read: the user has been told and the fields
+// after it were not transferred.
+bool PrevezmiVstup(FormKV& f, KALVOST& k);
 
 // Record -> form: every field, tick, colour, label and the composition grids (report/).
 void ZobrazData(FormKV& f, KALVOST& k);

@@ -1,0 +1,103 @@
+#include "calc/FieldNumber.h"
+#include "calc/StreamRole.h"
+#include "calc/Vypocet.h"
+#include "model/CheckedMath.h"
+#include "model/RunError.h"
+#include "model/UserIO.h"
+
+#include <string>
+
+namespace kv {
+
+namespace {
+
+struct Reader {
+    const FormKV& f;
+    float single(const char* name, int index = -1) const { return readFieldSingle(f.textOf(name, index)); }
+    int16_t integer(const char* name, int index = -1) const { return toInt16(single(name, index)); }
+    bool ticked(const char* name, int index) const
+    {
+        const Control* c = f.find(name, index);
+        return c && c->value == 1;
+    }
+};
+
+// Fields in the order the transfer takes them; a failing field leaves the later
+// members as they were.
+void transferFields(const FormKV& f, KALVOST& k)
+{
+    const Reader r{f};
+    k.Tr->m = r.single("txtPar", 0);
+    k.Pl->m = r.single("txtPar", 1);
+    k.Ttrubi = r.single("txtPar", 2);
+    k.Tplasti = r.single("txtPar", 3);
+    k.Ttrubo = r.single("txtPar", 4);
+    k.Tplasto = r.single("txtPar", 5);
+    k.Nazev = f.textOf("txtZnac");
+    k.Kod = f.textOf("txtKod");
+    // The display shows the number 0 as an empty field; reading it back must not
+    // stop the transfer of everything after it.
+    const std::string num = f.textOf("txtNum");
+    k.Num = num.find_first_not_of(" \t") == std::string::npos ? int16_t{0} : r.integer("txtNum");
+    k.Q = toSingle(static_cast<double>(r.single("txtPar", 6)) * 1000.0);
+    k.Plocha = r.single("txtPar", 7);
+    k.Tr->P = toSingle(static_cast<double>(r.single("txtPtr")) * 1000000.0);
+    k.Pl->P = toSingle(static_cast<double>(r.single("txtPpl")) * 1000000.0);
+    k.TrubKap = f.textOf("cmbSkS") == "kapalné";
+    k.PlastKap = f.textOf("cmbSkT") == "kapalné";
+    for (int i = 0; i <= 7; ++i)
+        k.setIPOM(i, r.ticked("chkPar", i) ? 1 : 0);
+
+    k.Dplast = r.single("txtPark", 0);
+    k.Dtrubo = r.single("txtPark", 1);
+    k.Dtrubi = r.single("txtPark", 2);
+    k.L = r.single("txtPark", 3);
+    k.Ntrub = r.integer("txtPark", 4);
+    k.Chod = r.integer("txtPark", 5);
+    k.sT = r.single("txtPark", 6);
+    k.sL = r.single("txtPark", 7);
+    k.dPrep = r.single("txtPark", 8);
+    k.hPrep = r.single("txtPark", 9);
+    k.NstredT = r.integer("txtPark", 10);
+    k.NstredL = r.single("txtPark", 11);
+    k.Uspor = r.integer("txtPark", 12);
+    k.HrdloPli = r.single("txtPark", 13);
+    k.HrdloPlo = r.single("txtPark", 14);
+    k.HrdloTri = r.single("txtPark", 15);
+    k.HrdloTro = r.single("txtPark", 16);
+    k.Drsnost = r.single("txtPark", 17);
+    k.Zneci = r.single("txtPark", 18);
+    k.Zneco = r.single("txtPark", 19);
+    k.indProti = r.single("txtPark", 20);
+    k.Vodw = r.single("txtPark", 21);
+    k.Natok = f.textOf("cmbChar") == "souproud" ? int16_t{0} : int16_t{1};
+}
+
+}  // namespace
+
+bool PrevezmiVstup(FormKV& f, KALVOST& k)
+{
+    try {
+        transferFields(f, k);
+    } catch (const RunError& e) {
+        const std::string text = e.number() == ErrTypeMismatch
+                                     ? std::string("Nebyla dosud načtena data!")
+                                     : std::to_string(e.number()) + " : " + e.description();
+        userIO().message(text, "Sejmi data", Icon::Warning);
+        return false;
+    }
+
+    k.setIPOM(8, 0);
+    k.TrTyp = streamRole(k.Ttrubo, k.Ttrubi);
+    f.c("lblTrTyp").text = streamRoleLabel(k.TrTyp);
+    k.PlTyp = streamRole(k.Tplasto, k.Tplasti);
+    f.c("lblPltyp").text = streamRoleLabel(k.PlTyp);
+    if (k.PlTyp == -1)
+        k.setIPOM(8, 1);
+
+    if (k.TrTyp * k.PlTyp >= 1)
+        userIO().message("Chybně zadané teploty proudů!", "KV", Icon::Error);
+    return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,14 @@
+#pragma once
+// Role of a stream from its outlet and inlet temperatures: -1 hot (cooled),
+// 0 phase change, 1 cold (heated). Only the non-negative side has a tolerance
+// band, so any cooling, however small, makes the stream hot.
+#include <cstdint>
+#include <string>
+
+namespace kv {
+
+int16_t streamRole(float outlet, float inlet);
+// "teplý", "zm.skup." or "studený".
+std::string streamRoleLabel(int16_t role);
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+#pragma once
+// Small pieces every correlation of the exchanger uses.
+#include "model/CheckedMath.h"
+#include "model/Proud.h"
+#include "model/Result.h"
+#include "model/RunError.h"
+
+#include <cmath>
+
+namespace kv::corr {
+
+// An empty result reads as 0, as the record's empty values do everywhere.
+inline double num(const Result& r) { return r.value_or(0.0); }
+
+inline constexpr double kKelvin = 273.15;
+
+// The composition handed to the property functions: elements 1..count taken from
+// the stream's mole fractions, the rest left empty. A count above 21 is error 9.
+inline Vec22 composition(const Proud& p, int count)
+{
+    Vec22 x{};
+    for (int i = 1; i <= count; ++i) {
+        if (i > 21)
+            raise(ErrSubscript);
+        x[static_cast<size_t>(i)] = p.Xm(i);
+    }
+    return x;
+}
+
+// A property from the library, never carried on as inf or NaN.
+inline double prop(double v) { return checked(v); }
+
+}  // namespace kv::corr

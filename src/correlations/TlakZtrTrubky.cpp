@@ -1,0 +1,109 @@
+// Tube-side pressure drop: friction and local losses per pass, turns in the
+// heads, and both nozzles.
+#include "correlations/Common.h"
+#include "model/KALVOST.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kv {
+
+using namespace corr;
+
+namespace {
+
+// Colebrook by Newton on s = sqrt(lambda) converges in a handful of steps from
+// lambda = 0.1; this many means it never will.
+constexpr int kColebrookMaxIterations = 200;
+
+struct Nozzle {
+    double Re, G, v, dP;
+};
+
+Nozzle tubeNozzle(Proud& tr, bool liquid, float T, float d, const Vec22& x)
+{
+    const double Tk = T + kKelvin;
+    const double rho = liquid ? prop(tr.S().HustKap(Tk, x)) : prop(tr.S().HustPlyn(Tk, tr.P, x));
+    const double mu = liquid ? prop(tr.S().ViskKap(Tk, x)) : prop(tr.S().ViskPlyn(Tk, x));
+    Nozzle n;
+    n.Re = cdiv(4 * tr.m, 3.1415 * d * mu);
+    n.G = n.Re < 4000 ? 2 : 1;
+    n.v = cdiv(mu * n.Re, d * rho);
+    n.dP = checked(n.G * rho * n.v * n.v / 2);
+    return n;
+}
+
+}  // namespace
+
+double KALVOST::HLTU1(double Re, double d, double EPS)
+{
+    double lambda = 0.1;
+    for (int it = 0; it < kColebrookMaxIterations; ++it) {
+        const double s = csqrt(lambda);
+        const double rel = cdiv(EPS, 3.71 * d);
+        const double r = rel + cdiv(2.51, Re * s);
+        const double F = cdiv(1, s) + 0.8686 * clog(r);
+        const double dF = cdiv(-(1 + cdiv(2.18, Re * rel + cdiv(2.51, s))), lambda);
+        double s1 = checked(s - cdiv(F, dF));
+        if (s1 <= 0) {
+            s1 = 0.0001;
+            lambda = s1 * s1;
+            continue;
+        }
+        lambda = s1 * s1;
+        if (std::fabs(cdiv(s1 - s, s1)) <= 1e-5)
+            return lambda;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Součinitel tření v trubkách (Colebrookova rovnice) nekonverguje ani po %d iteracích "
+                  "(Re = %g, d = %g m, drsnost = %g m)",
+                  kColebrookMaxIterations, Re, d, EPS);
+    raise(ErrInvalidCall, text);
+}
+
+double KALVOST::HLTR(double Re, double d, double EPS)
+{
+    if (Re < 2200)
+        return cdiv(64, Re);
+    // Linear from the laminar end, taken as 0.0291 at 2200, to the turbulent value at 4000.
+    if (Re < 4000)
+        return 0.0291 + (Re - 2200) * (HLTU1(4000, d, EPS) - 0.0291) / 1800;
+    return HLTU1(Re, d, EPS);
+}
+
+void KALVOST::TlakZtrTrubky(double* Tlz)
+{
+    Proud& tr = *Tr;
+    const Vec22 xt = composition(tr, 21);
+
+    const double Re = num(ReT);
+    const double G = Re < 4000 ? 1.0 + 0.16 + 2.0 : 0.5 + 0.065 + 1.0;
+    Gtr = G;
+    const double f = HLTR(Re, Dtrubi, Drsnost);
+    ftr = f;
+    const double v = num(vtrubstr);
+    const double q = checked(v * v * num(HustTr) / 2);
+    const double dPpass = checked(q * (G + cdiv(f * L, Dtrubi)));
+    dPtru = dPpass;
+    const double turn = 2 * q;
+    dPkom = turn;
+
+    const Nozzle in = tubeNozzle(tr, TrubKap, Ttrubi, HrdloTri, xt);
+    Retrvst = in.Re;
+    Gtrvst = in.G;
+    vtrvst = in.v;
+    dPtrvst = in.dP;
+    const Nozzle out = tubeNozzle(tr, TrubKap, Ttrubo, HrdloTro, xt);
+    Retrvys = out.Re;
+    Gtrvys = out.G;
+    vtrvys = out.v;
+    dPtrvys = out.dP;
+
+    const double total = checked(out.dP + in.dP + (Chod - 1) * turn + Chod * dPpass);
+    dPtr = total;
+    if (Tlz)
+        *Tlz = total;
+}
+
+}  // namespace kv

@@ -1,0 +1,26 @@
+#include "solver/Aplik.h"
+
+#include "model/CheckedMath.h"
+#include "model/RunError.h"
+#include "solver/Balance.h"
+
+#include <algorithm>
+
+namespace kv {
+
+void Aplik::FUN(std::span<double> xx, std::span<double> FF, int16_t, std::span<double>)
+{
+    if (xx.size() < 10 || FF.size() < 4)
+        raise(ErrSubscript);
+    auto& own = m_k.xxVec();
+    if (xx.data() != own.data())
+        std::copy(xx.begin() + 1, xx.begin() + 10, own.begin() + 1);
+
+    if (m_k.IPOM(7) == 1) {
+        m_k.L = toSingle(own[8]);
+        m_k.Plocha = toSingle(own[8] * (m_k.Ntrub * kPi3 * m_k.Dtrubo));
+    }
+    balanceResiduals(m_k, FF);
+}
+
+}  // namespace kv

@@ -1,0 +1,23 @@
+#pragma once
+// The residual object of the calculation command and the analysis: the solver
+// works on a copy of the vector, the physics on the exchanger it is given.
+#include "model/KALVOST.h"
+#include "model/Residual.h"
+
+namespace kv {
+
+class Aplik final : public Residual {
+public:
+    explicit Aplik(KALVOST& k = KALVOST::instance()) : m_k(k) {}
+
+    // Copies the trial entries 1..9 into the exchanger's xx, then evaluates the
+    // balance there. A trial vector without entry 9 is error 9, nothing copied.
+    void FUN(std::span<double> xx, std::span<double> FF, int16_t N, std::span<double> z) override;
+
+    KALVOST& exchanger() const { return m_k; }
+
+private:
+    KALVOST& m_k;
+};
+
+}  // namespace kv

@@ -1,0 +1,101 @@
+#include "solver/SolveSteps.h"
+
+#include "model/CheckedMath.h"
+#include "model/RunError.h"
+#include "model/UserIO.h"
+#include "solver/Balance.h"
+
+#include <cmath>
+
+namespace kv {
+
+namespace {
+void refuse(const char* text) { userIO().message(text, "KV", Icon::Error); }
+}  // namespace
+
+int16_t checkDesignData(KALVOST& k)
+{
+    // Single members against Single limits, so that an entered 0.02 m2 passes.
+    if (k.L < 0.05f || k.Dplast < 0.05f) {
+        refuse(kTextUnrealConstruction);
+        return kCodeUnrealData;
+    }
+    if (k.Tr->m < 0.001 || k.Pl->m < 0.001 || k.Plocha < 0.02f) {
+        refuse(kTextUnrealBaseData);
+        return kCodeUnrealData;
+    }
+    return 0;
+}
+
+bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip)
+{
+    if (ip.size() < 4)
+        raise(ErrSubscript);
+    int count = 0;
+    size_t next = 1;
+    for (int i = 0; i <= 7; ++i) {
+        count += k.IPOM(i);
+        if (k.IPOM(i) == 1 && next < ip.size())
+            ip[next++] = static_cast<int16_t>(i + 1);
+    }
+    // Both sides need an unknown of their own or the duty; otherwise one stream's
+    // balance would be fixed twice.
+    const bool tubeSide = k.IPOM(0) || k.IPOM(2) || k.IPOM(4) || k.IPOM(6);
+    const bool shellSide = k.IPOM(1) || k.IPOM(3) || k.IPOM(5) || k.IPOM(6);
+    if (count == 3 && next == 4 && tubeSide && shellSide)
+        return true;
+    refuse(kTextBadUnknowns);
+    return false;
+}
+
+void setStartCoefficients(KALVOST& k)
+{
+    const double Do = k.Dtrubo;
+    const double Di = k.Dtrubi;
+    k.Alfakon = cdiv(1, k.Zneco + cdiv(cdiv(Do, k.Vodw), 2) * clog(cdiv(Do, Di)) + cdiv(Do, Di) * k.Zneci);
+    k.Alfai0 = kStartAlfai;
+    k.Alfao0 = kStartAlfao;
+    k.Alfai = k.Alfai0;
+    k.Alfao = k.Alfao0;
+    k.Kprostup = overallCoefficient(k);
+}
+
+void loadSolutionVector(KALVOST& k)
+{
+    auto& x = k.xxVec();
+    x[1] = k.Tr->m;
+    x[2] = k.Pl->m;
+    x[3] = k.Ttrubi;
+    x[4] = k.Tplasti;
+    x[5] = k.Ttrubo;
+    x[6] = k.Tplasto;
+    x[7] = k.Q;
+    x[8] = cdiv(cdiv(cdiv(k.Plocha, k.Ntrub), kPi3), k.Dtrubo);
+}
+
+bool startProperties(KALVOST& k)
+{
+    k.FyzVlast();
+    if (k.ReP.value_or(0.0) < 0) {
+        refuse(kTextNegativeShellRe);
+        return false;
+    }
+    return true;
+}
+
+void writeBack(KALVOST& k)
+{
+    const auto& x = k.xxVec();
+    k.Tr->m = x[1];
+    k.Pl->m = x[2];
+    k.Ttrubi = toSingle(x[3]);
+    k.Tplasti = toSingle(x[4]);
+    k.Ttrubo = toSingle(x[5]);
+    k.Tplasto = toSingle(x[6]);
+    k.Q = toSingle(x[7]);
+    k.Plocha = toSingle(k.Ntrub * kPi3 * k.Dtrubo * x[8]);
+}
+
+bool heatAndAreaUnknown(const KALVOST& k) { return k.IPOM(6) == 1 && k.IPOM(7) == 1; }
+
+}  // namespace kv

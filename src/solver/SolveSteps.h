@@ -1,0 +1,59 @@
+#pragma once
+// The steps of a balance solve that the record's ResitVymenik, the calculation
+// command and the analysis share. Each shows its own box (title "KV", error icon)
+// through userIO() when it refuses.
+#include "model/KALVOST.h"
+
+#include <cstdint>
+#include <span>
+
+namespace kv {
+
+// The boxes' texts.
+inline constexpr const char* kTextUnrealConstruction = "Nerálná konstrukční data! Zkontrolujte!";
+inline constexpr const char* kTextUnrealBaseData = "Nerálná základní data! Zkontrolujte!";
+inline constexpr const char* kTextBadUnknowns =
+    "Nevybrali jste správně 3 neznámé k výpočtu!\r\nNebo zadáváte přeurčené známé (Q a údaje jednoho proudu)";
+inline constexpr const char* kTextNegativeShellRe = "Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj";
+inline constexpr const char* kTextHeatAreaHint =
+    "Možná chybný odhad převedeného teplo na zadanou plochu?\r\nZadejte spíše menší odhad.";
+
+// Result codes of ResitVymenik besides the solver's status.
+inline constexpr int16_t kCodeBadUnknowns = 3;
+inline constexpr int16_t kCodeUnrealData = 4;
+
+// Solver constants of every balance solve.
+inline constexpr double kSolveTolerance = 0.001;  // on each residual, in W
+inline constexpr double kStartAlfai = 180;        // W/m2/K
+inline constexpr double kStartAlfao = 150;        // W/m2/K
+
+// Construction (L, Dplast at least 0.05 m) and base data (both flows at least
+// 0.001 kg/s, area at least 0.02 m2). Returns 0, or 4 after the box.
+int16_t checkDesignData(KALVOST& k);
+
+// Counts IPOM(0..7) and writes the xx indices of the unknowns into ip(1), ip(2),
+// ip(3) (ip needs at least 4 entries; ip(0) is not touched). Accepts exactly three
+// unknowns with at least one on each side or the heat duty; otherwise shows the
+// box and returns false.
+bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip);
+
+// Alfakon from the wall and both fouling layers, start coefficients 180/150 in
+// Alfai0/Alfao0 and Alfai/Alfao, and the start Kprostup.
+void setStartCoefficients(KALVOST& k);
+
+// xx(1..8) from the members; xx(8) is the tube length equivalent to Plocha.
+void loadSolutionVector(KALVOST& k);
+
+// FyzVlast at the members' mean temperatures; a negative shell-side Reynolds
+// number shows its box and returns false (nothing may be solved then).
+bool startProperties(KALVOST& k);
+
+// The solution vector back into the members: all eight, the flows as doubles,
+// the rest as Singles, Plocha from xx(8). L is left as the last evaluation set it.
+void writeBack(KALVOST& k);
+
+// Both the heat duty and the area unknown: a non-converged solve then stops
+// without write-back and shows kTextHeatAreaHint.
+bool heatAndAreaUnknown(const KALVOST& k);
+
+}  // namespace kv

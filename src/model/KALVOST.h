@@ -168,6 +168,9 @@ public:
     // Load result of the last NactiData: negative after a missing file or a
     // structure error, 0 after a completed load.
     int16_t NactiVysledek = 0;
+    // Result of the last UlozData: 0 after a completed save, negative when the
+    // save failed (the previous file is then left as it was).
+    int16_t UlozVysledek = 0;
 
     // Correlations (correlations/)
     void PrestupTrubky();

@@ -1,0 +1,335 @@
+// The exchanger data file: ten comma-separated records, read back field by field.
+#include "files/FieldReader.h"
+#include "files/TextFile.h"
+#include "model/CheckedMath.h"
+#include "model/KALVOST.h"
+#include "model/RunError.h"
+#include "model/UserIO.h"
+
+#include <array>
+#include <cmath>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+namespace {
+
+// A data file holds a few kilobytes; anything far larger is not one.
+constexpr size_t kMaxDataFile = 1 << 20;
+constexpr int kMaxComponents = 21;
+
+const char* const kCrLf = "\r\n";
+
+RunError asRunError(const std::exception& e)
+{
+    if (const auto* r = dynamic_cast<const RunError*>(&e))
+        return *r;
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return RunError(7, "Nedostatek paměti");
+    return RunError(51, e.what());
+}
+
+class RecordWriter {
+public:
+    std::string out;
+    std::vector<std::string> quoteFields;  // captions of texts whose quotes were replaced
+
+    void str(const std::string& s, const std::string& caption)
+    {
+        std::string t = s;
+        bool replaced = false;
+        for (char& ch : t)
+            if (ch == '"') {
+                ch = '\'';
+                replaced = true;
+            }
+        if (replaced)
+            quoteFields.push_back(caption);
+        field("\"" + t + "\"");
+    }
+    void single(float x) { field(numberText(static_cast<double>(x), 7)); }
+    void dbl(double x) { field(numberText(x, 15)); }
+    void integer(long x) { field(std::to_string(x)); }
+    void boolean(bool b) { field(b ? "#TRUE#" : "#FALSE#"); }
+    void empty() { field({}); }
+    void endRecord()
+    {
+        out += kCrLf;
+        m_first = true;
+    }
+
+private:
+    void field(const std::string& f)
+    {
+        if (!m_first)
+            out += ',';
+        out += f;
+        m_first = false;
+    }
+    bool m_first = true;
+};
+
+struct ComponentRow {
+    int16_t number = 0;
+    std::string name;
+    double xh = 0;
+    double xm = 0;
+};
+
+// A component count as the loops use it: whole components, 0..21.
+int componentCount(double n)
+{
+    if (!(n > 0))
+        return 0;
+    const double f = std::floor(n);
+    return f > kMaxComponents ? kMaxComponents : static_cast<int>(f);
+}
+
+}  // namespace
+
+void KALVOST::UlozData(const std::string& FilNazev)
+{
+    UlozVysledek = -1;
+    UserIO& io = userIO();
+    try {
+        const double mT = Tr->m, mP = Pl->m, pT = Tr->P, pP = Pl->P;
+        RecordWriter w;
+
+        w.str(Nazev, "Označení aparátu");
+        w.str(Kod, "Kódové značení");
+        w.integer(Num);
+        for (float x : {Kprostup, Q, Pterm, Rkap, Ttrubi, Ttrubo, Tplasti, Tplasto})
+            w.single(x);
+        w.endRecord();
+
+        for (float x : {Dplast, Dtrubi, Dtrubo, L, Plocha})
+            w.single(x);
+        w.integer(Chod);
+        w.integer(Ntrub);
+        for (float x : {sT, sL, Zneci, Zneco})
+            w.single(x);
+        w.endRecord();
+
+        w.single(dPrep);
+        w.single(hPrep);
+        w.integer(NstredT);
+        w.single(NstredL);
+        w.integer(Uspor);
+        w.boolean(TrubKap);
+        w.boolean(PlastKap);
+        w.endRecord();
+
+        for (float x : {HrdloPli, HrdloPlo, HrdloTri, HrdloTro, Drsnost, indProti, Vodw})
+            w.single(x);
+        w.integer(Natok);
+        w.endRecord();
+
+        // The record cannot tell a never-set flag from 0; both go out as an empty
+        // field, which reads back as 0.
+        for (int i = 0; i <= 8; ++i) {
+            if (IPOM(i) == 0)
+                w.empty();
+            else
+                w.integer(IPOM(i));
+        }
+        w.endRecord();
+
+        for (double x : {mT, mP, pT, pP})
+            w.dbl(x);
+        w.endRecord();
+
+        for (Proud* s : {&*Tr, &*Pl}) {
+            const int n = s->S().Nsloz();
+            w.dbl(n);
+            w.endRecord();
+            for (int i = 1; i <= n; ++i) {
+                w.integer(s->S().CisloSlozky(i));
+                w.str(s->S().Nazev(i), "název složky");
+                w.dbl(s->Xh(i));
+                w.dbl(s->Xm(i));
+                w.endRecord();
+            }
+        }
+
+        writeFileAtomic(FilNazev, w.out);
+        UlozVysledek = 0;
+
+        if (!w.quoteFields.empty()) {
+            std::string which;
+            for (const auto& c : w.quoteFields)
+                if (which.find(c) == std::string::npos)
+                    which += (which.empty() ? "" : ", ") + c;
+            io.message("Uvozovky nelze do datového souboru uložit, jsou v něm nahrazeny apostrofem (').\r\n"
+                       "Týká se: " + which,
+                       "KV", Icon::Warning);
+        }
+    } catch (const std::exception& ex) {
+        const RunError e = asRunError(ex);
+        io.message("Uložit - Chyba č. " + std::to_string(e.number()) + kCrLf + e.description(), "KV", Icon::Error);
+    }
+}
+
+void KALVOST::NactiData(const std::string& FilNazev)
+{
+    UserIO& io = userIO();
+    bool stop = false;
+    auto structureError = [&] {
+        io.message("Načítaný soubor má nesprávnou strukturu!", "KV", Icon::Error);
+        NactiVysledek = -1;
+        stop = true;
+    };
+    auto report = [&](const RunError& e) {
+        io.message("NactiData - Chyba č. " + std::to_string(e.number()) + kCrLf + e.description(), "KV",
+                   Icon::Error);
+    };
+    // One read or call: a type mismatch ends the load, any other error is
+    // reported and the next one goes on, members already read keeping their values.
+    auto step = [&](auto&& fn) {
+        if (stop)
+            return;
+        try {
+            fn();
+        } catch (const std::exception& ex) {
+            const RunError e = asRunError(ex);
+            if (e.number() == ErrTypeMismatch)
+                structureError();
+            else
+                report(e);
+        }
+    };
+
+    const TextRead file = readTextFile(FilNazev, kMaxDataFile);
+    switch (file.status) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::NotFound:
+        io.message("Zadali jste název neexistujícího souboru!", "KV", Icon::Information);
+        NactiVysledek = -1;
+        return;
+    case ReadStatus::TooLarge:
+    case ReadStatus::Binary: structureError(); return;
+    case ReadStatus::Unreadable:
+        // Nothing could be read, so there is nothing to go on with.
+        report(RunError(75, "Soubor nelze číst"));
+        NactiVysledek = -1;
+        return;
+    }
+
+    FieldReader in(file.text);
+    step([&] {
+        Nazev = in.readString();
+        Kod = in.readString();
+        Num = in.readInt16();
+        for (float* x : {&Kprostup, &Q, &Pterm, &Rkap, &Ttrubi, &Ttrubo, &Tplasti, &Tplasto})
+            *x = in.readSingle();
+    });
+    step([&] {
+        for (float* x : {&Dplast, &Dtrubi, &Dtrubo, &L, &Plocha})
+            *x = in.readSingle();
+        Chod = in.readInt16();
+        Ntrub = in.readInt16();
+        for (float* x : {&sT, &sL, &Zneci, &Zneco})
+            *x = in.readSingle();
+    });
+    step([&] {
+        dPrep = in.readSingle();
+        hPrep = in.readSingle();
+        NstredT = in.readInt16();
+        NstredL = in.readSingle();
+        Uspor = in.readInt16();
+        TrubKap = in.readBool();
+        PlastKap = in.readBool();
+    });
+    step([&] {
+        for (float* x : {&HrdloPli, &HrdloPlo, &HrdloTri, &HrdloTro, &Drsnost, &indProti, &Vodw})
+            *x = in.readSingle();
+        Natok = in.readInt16();
+    });
+    step([&] {
+        for (int i = 0; i <= 8; ++i) {
+            const auto v = in.readOptional();
+            setIPOM(i, v ? toInt16(*v) : int16_t{0});
+        }
+    });
+    std::array<double, 4> flows{};
+    step([&] {
+        for (double& x : flows)
+            x = in.readDouble();
+    });
+
+    struct Side {
+        double count = 0;
+        std::array<ComponentRow, kMaxComponents + 1> rows{};
+    } sides[2];
+    for (Side& side : sides) {
+        step([&] { side.count = in.readDouble(); });
+        const int n = componentCount(side.count);
+        for (int i = 1; i <= n; ++i)
+            step([&] {
+                ComponentRow& r = side.rows[static_cast<size_t>(i)];
+                r.number = in.readInt16();
+                r.name = in.readString();
+                r.xh = in.readDouble();
+                r.xm = in.readDouble();
+            });
+        if (side.count >= kMaxComponents + 1)
+            step([&] {
+                // Skip the surplus records so the shell side can still be read.
+                try {
+                    for (double j = kMaxComponents + 1; j <= side.count; ++j) {
+                        in.readDouble();
+                        in.readString();
+                        in.readDouble();
+                        in.readDouble();
+                    }
+                } catch (const RunError& e) {
+                    if (e.number() != ErrPastEof)
+                        throw;
+                }
+                raise(ErrSubscript);
+            });
+    }
+    if (stop)
+        return;
+
+    Tr->m = flows[0];
+    Pl->m = flows[1];
+    Tr->P = flows[2];
+    Pl->P = flows[3];
+
+    // Both mixtures through the library, in the order it expects.
+    const int nT = componentCount(sides[0].count);
+    Smes& sT_ = Tr->S();
+    for (int i = 1; i <= nT; ++i) {
+        const ComponentRow& r = sides[0].rows[static_cast<size_t>(i)];
+        step([&] { sT_.ZadejSlozku(i, r.number); });
+        step([&] { Tr->setXh(i, r.xh); });
+        step([&] { Tr->setXm(i, r.xm); });
+    }
+    std::string text;
+    int32_t flag = 0;
+    step([&] { sT_.PripravSmes(); });
+    step([&] { text = sT_.TextSmesi(); });
+    step([&] { sT_.ZadejSlozku(nT + 1, 0); });
+    step([&] { flag = sT_.NactiFyd(); });
+    if (flag == 0)
+        io.message("Nenačtena řádně data z KELVAN.DRC!", "KV", Icon::Error);
+
+    const int nP = componentCount(sides[1].count);
+    Smes& sP = Pl->S();
+    step([&] { sP.setNsloz(static_cast<int16_t>(nP)); });
+    for (int i = 1; i <= nP; ++i) {
+        const ComponentRow& r = sides[1].rows[static_cast<size_t>(i)];
+        step([&] { sP.ZadejSlozku(i, r.number); });
+        step([&] { Pl->setXh(i, r.xh); });
+        step([&] { Pl->setXm(i, r.xm); });
+    }
+    step([&] { sP.setTextSmesi(text); });
+    step([&] { sP.ZadejSlozku(nP + 1, 0); });
+    step([&] { sP.NactiFyd(); });
+
+    NactiVysledek = 0;
+}
+
+}  // namespace kv

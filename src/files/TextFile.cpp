@@ -1,0 +1,352 @@
+#include "files/TextFile.h"
+
+#include "model/RunError.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kv {
+
+namespace {
+
+// Windows-1250 bytes 0x80..0xFF as code points; the five unassigned bytes read as '?'.
+constexpr std::array<char16_t, 128> kCp1250 = {
+    0x20ac, 0x003f, 0x201a, 0x003f, 0x201e, 0x2026, 0x2020, 0x2021, 0x003f, 0x2030, 0x0160, 0x2039, 0x015a,
+    0x0164, 0x017d, 0x0179, 0x003f, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014, 0x003f, 0x2122,
+    0x0161, 0x203a, 0x015b, 0x0165, 0x017e, 0x017a, 0x00a0, 0x02c7, 0x02d8, 0x0141, 0x00a4, 0x0104, 0x00a6,
+    0x00a7, 0x00a8, 0x00a9, 0x015e, 0x00ab, 0x00ac, 0x00ad, 0x00ae, 0x017b, 0x00b0, 0x00b1, 0x02db, 0x0142,
+    0x00b4, 0x00b5, 0x00b6, 0x00b7, 0x00b8, 0x0105, 0x015f, 0x00bb, 0x013d, 0x02dd, 0x013e, 0x017c, 0x0154,
+    0x00c1, 0x00c2, 0x0102, 0x00c4, 0x0139, 0x0106, 0x00c7, 0x010c, 0x00c9, 0x0118, 0x00cb, 0x011a, 0x00cd,
+    0x00ce, 0x010e, 0x0110, 0x0143, 0x0147, 0x00d3, 0x00d4, 0x0150, 0x00d6, 0x00d7, 0x0158, 0x016e, 0x00da,
+    0x0170, 0x00dc, 0x00dd, 0x0162, 0x00df, 0x0155, 0x00e1, 0x00e2, 0x0103, 0x00e4, 0x013a, 0x0107, 0x00e7,
+    0x010d, 0x00e9, 0x0119, 0x00eb, 0x011b, 0x00ed, 0x00ee, 0x010f, 0x0111, 0x0144, 0x0148, 0x00f3, 0x00f4,
+    0x0151, 0x00f6, 0x00f7, 0x0159, 0x016f, 0x00fa, 0x0171, 0x00fc, 0x00fd, 0x0163, 0x02d9,
+};
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool isBinaryByte(unsigned char b)
+{
+    return b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != '\f';
+}
+
+[[noreturn]] void raiseSys(int err)
+{
+    switch (err) {
+    case EACCES:
+    case EPERM:
+    case EROFS: raise(70, "Přístup odepřen");
+    case ENOENT:
+    case ENOTDIR: raise(76, "Cesta nenalezena");
+    case ENOSPC:
+    case EDQUOT: raise(61, "Disk je plný");
+    case EISDIR: raise(75, "Chyba přístupu k cestě nebo souboru (je to adresář)");
+    default: raise(75, std::string("Chyba přístupu k cestě nebo souboru (") + std::strerror(err) + ")");
+    }
+}
+
+}  // namespace
+
+TextRead readTextFile(const std::string& path, size_t maxBytes)
+{
+    TextRead r;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        r.sysError = errno;
+        r.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::NotFound : ReadStatus::Unreadable;
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.sysError = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        r.status = ReadStatus::Unreadable;
+        ::close(fd);
+        return r;
+    }
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            r.sysError = errno;
+            r.status = ReadStatus::Unreadable;
+            ::close(fd);
+            return r;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            r.status = ReadStatus::TooLarge;
+            ::close(fd);
+            return r;
+        }
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    for (unsigned char b : bytes)
+        if (isBinaryByte(b)) {
+            r.status = ReadStatus::Binary;
+            return r;
+        }
+    r.text = decodeText(bytes);
+    return r;
+}
+
+bool isValidUtf8(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        size_t len = 0;
+        char32_t cp = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            len = 2;
+            cp = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            len = 3;
+            cp = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            len = 4;
+            cp = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > s.size())
+            return false;
+        for (size_t k = 1; k < len; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+std::string decodeText(std::string_view bytes)
+{
+    if (isValidUtf8(bytes)) {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+            bytes.remove_prefix(3);
+        return std::string(bytes);
+    }
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out += ch;
+        else
+            appendUtf8(out, kCp1250[b - 0x80]);
+    }
+    return out;
+}
+
+void writeFileAtomic(const std::string& path, std::string_view content)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    if (target.filename().empty())
+        raise(52, "Chybný název souboru");
+    fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+    std::error_code ec;
+    if (fs::is_directory(target, ec))
+        raiseSys(EISDIR);
+
+    // Keep the permissions of the file being replaced.
+    mode_t mode = 0666 & ~[] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0)
+        mode = old.st_mode & 07777;
+
+    std::random_device rd;
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x~", static_cast<unsigned>(rd()));
+        tmp = (dir / ("." + target.filename().string() + suffix)).string();
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            raiseSys(errno);
+    }
+    if (fd < 0)
+        raiseSys(EEXIST);
+
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        raiseSys(err);
+    };
+    size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+        fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        raiseSys(err);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        raiseSys(err);
+    }
+}
+
+std::string numberText(double x, int digits)
+{
+    if (x == 0.0)
+        return "0";
+    char buf[64];
+    // The shortest text that reads back as x, when it has few enough digits.
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general);
+    std::string s(buf, res.ptr);
+    size_t sig = 0;
+    bool leading = true;
+    for (char ch : s) {
+        if (ch == 'e')
+            break;
+        if (ch >= '0' && ch <= '9') {
+            if (ch != '0')
+                leading = false;
+            if (!leading)
+                ++sig;
+        }
+    }
+    if (static_cast<int>(sig) > digits) {
+        res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+        s.assign(buf, res.ptr);
+    }
+    // Exponents as the classic "1E-05" / "1.5E+20".
+    const size_t e = s.find('e');
+    if (e != std::string::npos) {
+        std::string mant = s.substr(0, e);
+        std::string ex = s.substr(e + 1);
+        char sign = '+';
+        if (!ex.empty() && (ex[0] == '+' || ex[0] == '-')) {
+            sign = ex[0];
+            ex.erase(0, 1);
+        }
+        while (ex.size() > 2 && ex[0] == '0')
+            ex.erase(0, 1);
+        if (ex.size() < 2)
+            ex.insert(0, "0");
+        s = mant + "E" + sign + ex;
+    }
+    return s;
+}
+
+bool parseNumber(std::string_view text, double& value, bool allowComma, bool* overflow)
+{
+    if (overflow)
+        *overflow = false;
+    size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t'))
+        ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
+        --e;
+    std::string s;
+    size_t i = b;
+    if (i < e && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            s += '-';
+        ++i;
+    }
+    bool digits = false, point = false;
+    for (; i < e; ++i) {
+        const char ch = text[i];
+        if (ch >= '0' && ch <= '9') {
+            s += ch;
+            digits = true;
+        } else if ((ch == '.' || (allowComma && ch == ',')) && !point) {
+            s += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return false;
+    bool negExp = false;
+    if (i < e && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        s += 'e';
+        ++i;
+        if (i < e && (text[i] == '+' || text[i] == '-')) {
+            negExp = text[i] == '-';
+            s += text[i];
+            ++i;
+        }
+        bool expDigits = false;
+        for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i) {
+            s += text[i];
+            expDigits = true;
+        }
+        if (!expDigits)
+            return false;
+    }
+    if (i != e)
+        return false;
+    double v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (negExp) {
+            value = 0;  // below the smallest double: zero, as the classic reader gives
+            return true;
+        }
+        if (overflow)
+            *overflow = true;
+        return true;
+    }
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,41 @@
+#pragma once
+// Text files of the program: read whole with a size cap (UTF-8, or Windows-1250
+// for older files), written atomically, and locale-independent number text.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+enum class ReadStatus { Ok, NotFound, Unreadable, TooLarge, Binary };
+
+struct TextRead {
+    ReadStatus status = ReadStatus::Ok;
+    std::string text;  // UTF-8, without a byte-order mark
+    int sysError = 0;  // errno of a failed open or read
+};
+
+// Reads at most maxBytes; a longer file is TooLarge, one with NUL or other
+// control bytes (TAB, CR, LF and form feed excepted) is Binary.
+TextRead readTextFile(const std::string& path, size_t maxBytes);
+
+bool isValidUtf8(std::string_view bytes);
+// UTF-8 as it is (a leading BOM dropped); anything else is taken as Windows-1250.
+std::string decodeText(std::string_view bytes);
+
+// Writes a temporary file beside path and renames it into place, so the old file
+// survives any failure. Raises RunError (70 access denied, 76 path not found,
+// 61 disk full, 75 other) with a Czech description.
+void writeFileAtomic(const std::string& path, std::string_view content);
+
+// x with at most `digits` significant digits, the shortest such text, '.' as the
+// decimal point whatever the locale, exponent as "1E-05".
+std::string numberText(double x, int digits);
+
+// Strict reading of a whole text as a number: blanks around, optional sign,
+// digits with an optional point, optional exponent (E or D). A decimal comma is
+// accepted only when allowComma. False when the text is not a number; a value
+// beyond the double range sets overflow and returns true.
+bool parseNumber(std::string_view text, double& value, bool allowComma, bool* overflow = nullptr);
+
+}  // namespace kv

@@ -1,0 +1,142 @@
+// The exchanger record shown in the form: the counterpart of the input transfer.
+#include "calc/Vypocet.h"
+#include "files/TextFile.h"
+#include "model/CheckedMath.h"
+#include "model/Format.h"
+#include "model/proplib/Utility.h"
+
+#include <string>
+
+namespace kv {
+
+namespace {
+
+const char* phase(bool liquid) { return liquid ? "kapalné" : "plynné"; }
+
+void setCombo(Control& c, const std::string& text)
+{
+    c.text = text;
+    c.listIndex = -1;
+    for (size_t i = 0; i < c.items.size(); ++i)
+        if (c.items[i] == text)
+            c.listIndex = static_cast<int>(i);
+}
+
+// Heat duty and pressures: the formatter's text of the stored value, read back
+// and divided, in the general 15-digit form.
+std::string scaled(double stored, double scale) { return numberText(val(formatNumber(stored)) / scale, 15); }
+
+// Role of a stream from its temperature rise: a fall, however small, is hot;
+// a rise up to 0.0001 K counts as a phase change.
+int16_t role(float in, float out, std::string& caption)
+{
+    const float d = out - in;
+    if (d < 0) {
+        caption = "teplý";
+        return -1;
+    }
+    if (d >= -0.0001f && d <= 0.0001f) {
+        caption = "zm.skup.";
+        return 0;
+    }
+    caption = "studený";
+    return 1;
+}
+
+void fillRow(Grid& g, const Proud& s, int i)
+{
+    if (i <= s.S().Nsloz()) {
+        g.cell(i, 0) = s.S().Nazev(i);
+        g.cell(i, 1) = formatPicture(s.Xh(i), "0.00000");
+        g.cell(i, 2) = formatPicture(s.Xm(i), "0.00000");
+    } else {
+        g.cell(i, 0).clear();
+        g.cell(i, 1).clear();
+        g.cell(i, 2).clear();
+    }
+}
+
+}  // namespace
+
+void ZobrazData(FormKV& f, KALVOST& k)
+{
+    k.Plocha = toSingle(static_cast<double>(k.Ntrub) * kPi3 * static_cast<double>(k.Dtrubo) *
+                        static_cast<double>(k.L));
+
+    f.text("txtZnac") = k.Nazev;
+    f.text("txtKod") = k.Kod;
+    f.text("txtNum") = formatPicture(k.Num, "###");
+    f.text("txtPar", 0) = formatNumber(k.Tr->m);
+    f.text("txtPar", 1) = formatNumber(k.Pl->m);
+    f.text("txtPar", 2) = formatNumber(k.Ttrubi);
+    f.text("txtPar", 3) = formatNumber(k.Tplasti);
+    f.text("txtPar", 4) = formatNumber(k.Ttrubo);
+    f.text("txtPar", 5) = formatNumber(k.Tplasto);
+    f.text("txtPar", 6) = scaled(k.Q, 1000);
+    f.text("txtPar", 7) = formatNumber(k.Plocha);
+    f.text("txtPtr") = scaled(k.Tr->P, 1000000);
+    f.text("txtPpl") = scaled(k.Pl->P, 1000000);
+    setCombo(f.c("cmbSkS"), phase(k.TrubKap));
+    setCombo(f.c("cmbSkT"), phase(k.PlastKap));
+
+    for (int i = 0; i <= 7; ++i) {
+        const bool unknown = k.IPOM(i) == 1;
+        f.value("chkPar", i) = unknown ? 1 : 0;
+        f.c("txtPar", i).backColor = unknown ? colors::Cyan : colors::Window;
+    }
+
+    k.TrTyp = role(k.Ttrubi, k.Ttrubo, f.text("lblTrTyp"));
+    k.PlTyp = role(k.Tplasti, k.Tplasto, f.text("lblPltyp"));
+    if (k.PlTyp == -1)
+        k.setIPOM(8, 1);
+
+    const float floats[] = {k.Dplast, k.Dtrubo, k.Dtrubi, k.L};
+    for (int i = 0; i < 4; ++i)
+        f.text("txtPark", i) = formatNumber(floats[i]);
+    f.text("txtPark", 4) = formatNumber(k.Ntrub);
+    f.text("txtPark", 5) = formatNumber(k.Chod);
+    f.text("txtPark", 6) = formatNumber(k.sT);
+    f.text("txtPark", 7) = formatNumber(k.sL);
+    f.text("txtPark", 8) = formatNumber(k.dPrep);
+    f.text("txtPark", 9) = formatNumber(k.hPrep);
+    f.text("txtPark", 10) = formatNumber(k.NstredT);
+    f.text("txtPark", 11) = formatNumber(k.NstredL);
+    f.text("txtPark", 12) = formatNumber(k.Uspor);
+    const float rest[] = {k.HrdloPli, k.HrdloPlo, k.HrdloTri, k.HrdloTro, k.Drsnost,
+                          k.Zneci,    k.Zneco,    k.indProti, k.Vodw};
+    for (int i = 0; i < 9; ++i)
+        f.text("txtPark", 13 + i) = formatNumber(rest[i]);
+    f.text("txtPark", 22) = formatNumber(k.Mezer);
+    setCombo(f.c("cmbChar"), k.Natok != 0 ? "protiproud" : "souproud");
+
+    f.text("txtTr", 0) = formatNumber(k.Kprostup);
+    f.text("txtTr", 4) = formatNumber((static_cast<double>(k.Ttrubi) + k.Ttrubo) / 2);
+    f.text("txtTr", 7) = formatNumber((static_cast<double>(k.Tplasti) + k.Tplasto) / 2);
+    const Result* results[] = {&k.vtrubstr, &k.vplaststr, &k.ReT, &k.PrT, &k.ReP, &k.PrP, &k.NuT, &k.NuP};
+    for (int i = 0; i < 8; ++i)
+        f.text("txtTr", 8 + i) = formatNumber(*results[i]);
+    f.text("txtTr", 16) = formatNumber(k.Rkap);
+    f.text("txtTr", 17) = formatNumber(k.Pterm);
+
+    const Result* props[] = {&k.HustTr, &k.HustPl, &k.ViskTr, &k.ViskPl, &k.VodTr, &k.VodPl, &k.TbvT,
+                             &k.TbvP,   &k.TrbT,   &k.TrbP,   &k.CpTr,   &k.CpPl,  &k.dHTr,  &k.dHPl};
+    for (int i = 0; i < 14; ++i)
+        f.text("txtSl", i) = formatNumber(*props[i]);
+    f.text("lblTrSk") = phase(k.TrubKap);
+    f.text("lblPlSk") = phase(k.PlastKap);
+
+    // A mixture of more than 19 components shows its first 19.
+    for (int i = 1; i <= 19; ++i) {
+        fillRow(f.grid("flxG"), *k.Tr, i);
+        fillRow(f.grid("flxG1"), *k.Pl, i);
+    }
+
+    // Both velocity limits follow the tube-side phase here.
+    const double vmax = k.TrubKap ? 1.5 : 10.0;
+    const int16_t index[] = {5, 8, 9, 10, 11, 12};
+    const double lower[] = {0, 0.02, 0.02, 1500, 0.02, 1500};
+    const double upper[] = {0, vmax, vmax, 1000000, 120, 1000000};
+    OznacRozsah(f, "txtTr", lower, upper, index, 5);
+}
+
+}  // namespace kv

@@ -1,0 +1,147 @@
+// The text report appended to the results text after a calculation.
+#include "calc/Vypocet.h"
+#include "files/TextFile.h"
+#include "model/CheckedMath.h"
+#include "model/Format.h"
+#include "model/proplib/Utility.h"
+#include "report/Report.h"
+
+#include <string>
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+void line(std::string& text, const std::string& label, int tabs, const std::string& value)
+{
+    text += label;
+    text.append(static_cast<size_t>(tabs > 0 ? tabs : 0), '\t');
+    text += value;
+    text += kCrLf;
+}
+
+// A numeric code with at least three digits, any other code as it stands.
+std::string code(const std::string& kod)
+{
+    double v = 0;
+    bool overflow = false;
+    if (!parseNumber(kod, v, false, &overflow) || overflow)
+        return kod;
+    return formatPicture(v, "#000");
+}
+
+const char* phase(bool liquid) { return liquid ? "kapalné" : "plynné"; }
+
+std::string two(const std::string& label, int tabs, const std::string& tube, const std::string& shell)
+{
+    return label + std::string(static_cast<size_t>(tabs), '\t') + tube + "\t\t" + shell + kCrLf;
+}
+
+void components(std::string& text, const Proud& s)
+{
+    const int n = s.S().Nsloz();
+    for (int i = 1; i <= n; ++i)
+        PridejRadek2(text, s.S().Nazev(i), s.Xh(i), s.Xm(i), 2);
+}
+
+}  // namespace
+
+void PridejRadek(std::string& text, const std::string& label, double value, int tabs)
+{
+    line(text, label, tabs, formatNumber(value));
+}
+
+void PridejRadek(std::string& text, const std::string& label, float value, int tabs)
+{
+    line(text, label, tabs, formatNumber(value));
+}
+
+void PridejRadek(std::string& text, const std::string& label, const Result& value, int tabs)
+{
+    line(text, label, tabs, formatNumber(value));
+}
+
+void PridejRadek(std::string& text, const std::string& label, const std::string& fieldText, int tabs)
+{
+    double v = 0;
+    bool overflow = false;
+    if (fieldText.empty())
+        line(text, label, tabs, formatNumber(Result{}));
+    else if (parseNumber(fieldText, v, true, &overflow) && !overflow)
+        line(text, label, tabs, formatNumber(v));
+    else
+        line(text, label, tabs, fieldText);
+}
+
+void PridejRadek2(std::string& text, const std::string& label, double value1, double value2, int tabs)
+{
+    text += label;
+    text.append(static_cast<size_t>(tabs > 0 ? tabs : 0), '\t');
+    text += formatNumber(value1);
+    text += '\t';
+    text += formatNumber(value2);
+    text += kCrLf;
+}
+
+void SestavZpravu(FormKV& f, KALVOST& k, std::string& VyslText)
+{
+    std::string& t = VyslText;
+    const Proud& tr = *k.Tr;
+    const Proud& pl = *k.Pl;
+
+    t += "VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\n\r\n";
+    t += "Název:    " + k.Nazev + "\t\t" + "KodZn.:  " + code(k.Kod) + "\t\t" + "Č.aparátu: " +
+         std::to_string(k.Num) + kCrLf;
+    t += "\r\nZákladní parametry (zákl. jednotky SI):\r\n";
+    t += "\t\t\t\tTrubky\t\tPlášť\r\n";
+    t += two("Skupenství", 3, phase(k.TrubKap), phase(k.PlastKap));
+    t += two("Hmotový průtok (kg/s)", 2, formatNumber(tr.m), formatNumber(pl.m));
+    t += two("Hmotový průtok (kg/h)", 2, formatNumber(checked(tr.m * 3600)), formatNumber(checked(pl.m * 3600)));
+    t += two("Vstupní teplota (°C)", 3, formatNumber(k.Ttrubi), formatNumber(k.Tplasti));
+    t += two("Výstupní teplota (°C)", 2, formatNumber(k.Ttrubo), formatNumber(k.Tplasto));
+    t += two("Vstupní tlak (MPa)", 3, formatNumber(tr.P / 1000000), formatNumber(pl.P / 1000000));
+    line(t, "Převedené teplo (kW)", 3, formatNumber(k.Q / 1000.0f));
+    line(t, "Teplosměnná plocha (m2)", 3, formatNumber(k.Plocha));
+
+    t += "\r\nKonstrukční parametry (zákl. jednotky SI):\r\n";
+    static const int koTabs[23] = {4, 3, 1, 4, 3, 3, 3, 3, 3, 2, 1, 2, 2, 3, 2, 3, 2, 3, 2, 3, 3, 2, 3};
+    for (int i = 0; i <= 22; ++i)
+        PridejRadek(t, f.textOf("lblKo", i), fieldSingle(f.textOf("txtPark", i)), koTabs[i]);
+
+    static const int slTabs[7] = {3, 3, 2, 3, 3, 2, 3};
+    t += "\r\nFyzikální parametry:\r\n";
+    t += "Trubkový prostor\t\t\tXhmot\tXmol\r\n";
+    components(t, tr);
+    for (int j = 0; j <= 6; ++j)
+        PridejRadek(t, f.textOf("lblSl", j), f.textOf("txtSl", 2 * j), slTabs[j]);
+    t += "Plášťový prostor\t\t\tXhmot\tXmol\r\n";
+    components(t, pl);
+    for (int j = 0; j <= 6; ++j)
+        PridejRadek(t, f.textOf("lblSl", j), f.textOf("txtSl", 2 * j + 1), slTabs[j]);
+
+    t += "\r\nParametry přestupu tepla:\r\n";
+    static const int trTabs[21] = {2, 2, 2, 3, 2, 2, 2, 3, 2, 2, 3, 3, 3, 3, 3, 3, 4, 2, 3, 3, 4};
+    for (int j = 0; j <= 20; ++j)
+        PridejRadek(t, f.textOf("lblTran", j), fieldSingle(f.textOf("txtTr", j)), trTabs[j]);
+
+    t += "\r\nTlaková ztráta:\r\nTrubkový prostor\r\n";
+    static const int dpTrTabs[15] = {3, 3, 3, 2, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 2};
+    for (int j = 0; j <= 14; ++j)
+        PridejRadek(t, f.textOf("lblDp", j), f.textOf("txtDp", j), dpTrTabs[j]);
+    t += "Plášťový prostor\r\n";
+    static const int dpPlTabs[15] = {2, 3, 2, 2, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 2};
+    for (int j = 0; j <= 14; ++j) {
+        PridejRadek(t, f.textOf("lblDp", 15 + j), f.textOf("txtDp", 15 + j), dpPlTabs[j]);
+        if (j == 1) {
+            PridejRadek(t, "Re z hydraulického průměru", k.Reh, 3);
+            PridejRadek(t, "Hydraulický průměr (m)", k.dh, 3);
+            PridejRadek(t, "Počet přepážek v plášti", k.Nprep, 3);
+            PridejRadek(t, "Viskozitní korekce", k.VisKor, 4);
+        }
+    }
+    t += "\r\n\r\n\f";
+}
+
+}  // namespace kv

@@ -1,0 +1,341 @@
+#include "cli/Batch.h"
+
+#include "analysis/Analyza.h"
+#include "calc/Commands.h"
+#include "calc/FormKV.h"
+#include "calc/MainForm.h"
+#include "calc/ProgramState.h"
+#include "cli/ConsoleIO.h"
+#include "cli/Json.h"
+#include "cli/RecordJson.h"
+#include "files/CmdNactiD.h"
+#include "model/DataPaths.h"
+#include "model/KALVOST.h"
+#include "model/proplib/EquationSolver.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv::cli {
+
+namespace {
+
+const char* iconName(Icon i)
+{
+    switch (i) {
+    case Icon::None: return "";
+    case Icon::Error: return "chyba";
+    case Icon::Warning: return "varovani";
+    case Icon::Information: return "informace";
+    case Icon::Question: return "otazka";
+    }
+    return "";
+}
+
+bool endsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        pos = end + 1;
+    }
+    return lines;
+}
+
+// What happened to the calculation, read from the status caption and the
+// progress the command recorded, as a user would read them in the window.
+struct CalcOutcome {
+    int exitCode = ExitBadInput;
+    bool solverRan = false;
+};
+
+CalcOutcome judgeCalculation(const FormKV& f)
+{
+    CalcOutcome r;
+    const std::string caption = f.textOf("lblStav");
+    // The solver is called right after the progress bar shows 10.
+    r.solverRan = contains(f.progressLog, 10);
+    if (endsWith(caption, "  iterací"))
+        r.exitCode = ExitConverged;
+    else
+        r.exitCode = r.solverRan ? ExitNotConverged : ExitBadInput;
+    return r;
+}
+
+struct AnalysisOutcome {
+    bool ran = false;
+    int exitCode = ExitBadInput;
+    std::string table;               // text appended to the results
+    std::vector<std::optional<bool>> converged;  // per recorded point, when known
+};
+
+// Which points the table marks as not converged: the warning line precedes its row.
+std::vector<std::optional<bool>> convergedRows(const std::string& table, int points)
+{
+    std::vector<std::optional<bool>> r(static_cast<size_t>(points));
+    const std::vector<std::string> lines = splitLines(table);
+    size_t i = 0;
+    while (i < lines.size() && lines[i] != "ANALÝZA CITLIVOSTI")
+        ++i;
+    i += 3;  // the title, an empty line and the heading
+    std::vector<bool> rows;
+    bool pending = true;
+    for (; i < lines.size(); ++i) {
+        if (lines[i].rfind(kTextAnalNotConverged, 0) == 0) {
+            pending = false;
+        } else if (!lines[i].empty()) {
+            rows.push_back(pending);
+            pending = true;
+        }
+    }
+    if (rows.size() == r.size())
+        for (size_t k = 0; k < rows.size(); ++k)
+            r[k] = rows[k];
+    return r;
+}
+
+AnalysisOutcome runAnalysis(const AnalysisRequest& req, FormKV& f, KALVOST& k, ConsoleIO& io)
+{
+    AnalysisOutcome r;
+    if (!analysisMayStart(f))
+        return r;
+    const std::vector<int16_t> mapa = analMapa(k);
+    const auto it = std::find(mapa.begin(), mapa.end(), static_cast<int16_t>(req.quantity));
+    if (it == mapa.end()) {
+        io.message("Veličina " + std::to_string(req.quantity) + " (" + analColumnName(req.quantity) +
+                       ") je neznámou výpočtu; analyzovat lze jen zadanou veličinu.",
+                   "Analýza", Icon::Error);
+        return r;
+    }
+    analChooseRow(f, mapa, static_cast<int>(it - mapa.begin()));
+    std::array<std::string, 3> texts{req.from, req.to, req.step};
+    const char* what[] = {"počáteční hodnotu", "koncovou hodnotu", "krok"};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!analEnterValue(texts[i], static_cast<int16_t>(req.quantity))) {
+            io.message(std::string("Nelze přečíst ") + what[i] + " analýzy: " + texts[i], "Analýza", Icon::Error);
+            return r;
+        }
+    }
+    if (!analConfirm(k, texts, true))
+        return r;
+
+    std::string& vysl = programState().VyslText;
+    const size_t before = vysl.size();
+    AnalyzaCitlivosti(f, k);
+    if (!analState().AnalHotova)
+        return r;
+    r.ran = true;
+    r.table = vysl.substr(std::min(before, vysl.size()));
+    r.converged = convergedRows(r.table, analState().AnalPocet);
+    r.exitCode = ExitConverged;
+    for (const auto& c : r.converged)
+        if (!c || !*c)
+            r.exitCode = ExitNotConverged;
+    return r;
+}
+
+// Names of the unknowns in the order the analysis records them.
+std::vector<std::string> unknownColumns(const KALVOST& k)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i <= 7; ++i)
+        if (k.IPOM(i) == 1)
+            names.emplace_back(analColumnName(i));
+    return names;
+}
+
+std::string csvField(const std::string& s)
+{
+    if (s.find_first_of(",\"\r\n") == std::string::npos)
+        return s;
+    std::string r = "\"";
+    for (char c : s) {
+        if (c == '"')
+            r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+void writeCsv(std::ostream& out, const KALVOST& k, const AnalysisOutcome& a)
+{
+    const AnalState& s = analState();
+    std::vector<std::string> head{analColumnName(s.AnalProm)};
+    for (const auto& n : unknownColumns(k))
+        head.push_back(n);
+    while (head.size() < 4)
+        head.emplace_back();
+    for (const char* n : {"Pterm", "Kprostup", "dPtr", "dPpl", "konvergoval"})
+        head.emplace_back(n);
+    for (size_t i = 0; i < head.size(); ++i)
+        out << (i ? "," : "") << csvField(head[i]);
+    out << "\r\n";
+    for (int p = 1; p <= s.AnalPocet; ++p) {
+        const AnalBod& b = s.AnalVysl[static_cast<size_t>(p)];
+        for (double v : {b.x, b.u1, b.u2, b.u3, b.Pterm, b.Kprostup, b.dPtr, b.dPpl})
+            out << jsonNumber(v) << ',';
+        const auto& c = a.converged[static_cast<size_t>(p - 1)];
+        out << (c ? (*c ? "1" : "0") : "") << "\r\n";
+    }
+}
+
+void writeAnalysisJson(JsonWriter& w, const KALVOST& k, const AnalysisOutcome& a)
+{
+    const AnalState& s = analState();
+    w.beginObject("analysis");
+    w.value("AnalProm", s.AnalProm);
+    w.value("AnalNazev", s.AnalNazev);
+    w.value("AnalOd", s.AnalOd);
+    w.value("AnalDo", s.AnalDo);
+    w.value("AnalKrok", s.AnalKrok);
+    w.value("AnalPocet", s.AnalPocet);
+    w.beginArray("unknowns");
+    for (const auto& n : unknownColumns(k))
+        w.element(n);
+    w.endArray();
+    w.beginArray("AnalVysl");
+    for (int p = 1; p <= s.AnalPocet; ++p) {
+        const AnalBod& b = s.AnalVysl[static_cast<size_t>(p)];
+        w.beginObject();
+        w.value("x", b.x);
+        w.value("u1", b.u1);
+        w.value("u2", b.u2);
+        w.value("u3", b.u3);
+        w.value("Pterm", b.Pterm);
+        w.value("Kprostup", b.Kprostup);
+        w.value("dPtr", b.dPtr);
+        w.value("dPpl", b.dPpl);
+        const auto& c = a.converged[static_cast<size_t>(p - 1)];
+        if (c)
+            w.value("converged", *c);
+        else
+            w.null("converged");
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+}
+
+}  // namespace
+
+int runBatch(const Options& o, std::ostream& out, std::ostream& err)
+{
+    if (o.help) {
+        out << usageText();
+        return ExitConverged;
+    }
+    if (o.version) {
+        out << "kvcalc " << KV_VERSION_MAJOR << '.' << KV_VERSION_MINOR << '.' << KV_VERSION_PATCH << '\n';
+        return ExitConverged;
+    }
+    if (!o.dataDir.empty())
+        setDataDir(o.dataDir);
+
+    ConsoleIO io(err);
+    KALVOST& k = KALVOST::instance();
+    FormKV f;
+    // The window's start-up and first activation, without the splash.
+    formLoad(f);
+    formActivate(f, k);
+    ProgramState& st = programState();
+
+    // The load command, offered exactly the named file; any box with the error
+    // icon means the input is not usable as it stands.
+    io.openNames.push_back(o.file);
+    cmdNactiD(f, k);
+    const bool loaded = k.NactiVysledek >= 0 && io.errorsSince(0) == 0 && f.textOf("lblFile") == o.file;
+
+    CalcOutcome calc;
+    std::optional<AnalysisOutcome> analysis;
+    size_t reportStart = st.VyslText.size();
+    if (loaded) {
+        cmdVypocMouseDown(f);
+        cmdVypoc(f, k);
+        calc = judgeCalculation(f);
+        if (o.analysis && calc.exitCode != ExitBadInput)
+            analysis = runAnalysis(*o.analysis, f, k, io);
+    }
+    const std::string report = st.VyslText.substr(std::min(reportStart, st.VyslText.size()));
+
+    int code = calc.exitCode;
+    if (o.analysis && code != ExitBadInput) {
+        if (!analysis || !analysis->ran)
+            code = ExitBadInput;
+        else if (analysis->exitCode != ExitConverged)
+            code = ExitNotConverged;
+    }
+
+    if (o.json) {
+        JsonWriter w;
+        w.beginObject();
+        w.value("file", o.file);
+        w.beginObject("status");
+        w.value("exitCode", code);
+        w.value("loaded", loaded);
+        w.value("converged", calc.exitCode == ExitConverged);
+        w.value("lblStav", f.textOf("lblStav"));
+        if (calc.solverRan) {
+            const SolveSummary& s = EquationSolver::instance().lastSummary();
+            w.value("solverStatus", s.status);
+            w.value("iterations", s.iterations);
+            w.value("finalResidualNorm", s.finalResidualNorm);
+        }
+        w.endObject();
+        w.beginArray("messages");
+        for (const auto& m : io.shown()) {
+            w.beginObject();
+            w.value("title", m.box.title);
+            w.value("icon", iconName(m.box.icon));
+            w.value("text", m.box.text);
+            w.endObject();
+        }
+        w.endArray();
+        w.beginObject("KALVOST");
+        writeRecord(w, k);
+        w.endObject();
+        if (analysis && analysis->ran)
+            writeAnalysisJson(w, k, *analysis);
+        w.endObject();
+        out << w.text();
+    } else if (o.analysis) {
+        if (analysis && analysis->ran) {
+            if (o.csv)
+                writeCsv(out, k, *analysis);
+            else
+                out << analysis->table;
+        }
+    } else {
+        out << report;
+    }
+    out.flush();
+    return code;
+}
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const ParseResult p = parseOptions(args);
+    if (!p.error.empty()) {
+        err << "kvcalc: " << p.error << '\n';
+        return ExitBadInput;
+    }
+    return runBatch(p.options, out, err);
+}
+
+}  // namespace kv::cli

@@ -1,0 +1,108 @@
+#include "cli/Options.h"
+
+#include <charconv>
+
+namespace kv::cli {
+
+namespace {
+
+bool readQuantity(const std::string& s, int& out)
+{
+    int v = -1;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > 7)
+        return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& args)
+{
+    ParseResult r;
+    Options& o = r.options;
+    bool onlyFiles = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (onlyFiles || a.empty() || a[0] != '-' || a == "-") {
+            if (!o.file.empty()) {
+                r.error = "Zadejte jen jeden datový soubor (navíc: " + a + ").";
+                return r;
+            }
+            o.file = a;
+        } else if (a == "--") {
+            onlyFiles = true;
+        } else if (a == "-h" || a == "--help" || a == "--napoveda") {
+            o.help = true;
+        } else if (a == "--version" || a == "--verze") {
+            o.version = true;
+        } else if (a == "--json") {
+            o.json = true;
+        } else if (a == "--csv") {
+            o.csv = true;
+        } else if (a == "--data") {
+            if (i + 1 >= args.size()) {
+                r.error = "Volba --data potřebuje adresář.";
+                return r;
+            }
+            o.dataDir = args[++i];
+        } else if (a == "--analyza" || a == "--analýza") {
+            if (i + 4 >= args.size()) {
+                r.error = "Volba --analyza potřebuje čtyři hodnoty: veličinu (0 až 7), od, do a krok.";
+                return r;
+            }
+            AnalysisRequest req;
+            if (!readQuantity(args[i + 1], req.quantity)) {
+                r.error = "Veličina analýzy musí být celé číslo 0 až 7 (zadáno: " + args[i + 1] + ").";
+                return r;
+            }
+            req.from = args[i + 2];
+            req.to = args[i + 3];
+            req.step = args[i + 4];
+            i += 4;
+            o.analysis = req;
+        } else {
+            r.error = "Neznámá volba " + a + " (nápověda: kvcalc --help).";
+            return r;
+        }
+    }
+    if (o.help || o.version)
+        return r;
+    if (o.file.empty())
+        r.error = "Chybí datový soubor výměníku (nápověda: kvcalc --help).";
+    else if (o.csv && !o.analysis)
+        r.error = "Volba --csv platí jen s --analyza.";
+    else if (o.csv && o.json)
+        r.error = "Volby --csv a --json nelze spojit.";
+    return r;
+}
+
+std::string usageText()
+{
+    return "Použití: kvcalc [volby] SOUBOR.dat\n"
+           "\n"
+           "Načte datový soubor výměníku, provede stejný výpočet jako tlačítko „Spustit výpočet“\n"
+           "na zaškrtnuté neznámé a vypíše zprávu o výpočtu (UTF-8, řádky CR LF) na standardní výstup.\n"
+           "Hlášení, která by program ukázal v okně, jdou na standardní chybový výstup jako řádky „KV: …“.\n"
+           "\n"
+           "Volby:\n"
+           "  --json                 místo zprávy vypíše všechny členy záznamu výměníku (vstupy i výsledky)\n"
+           "                         a stav výpočtu jako JSON; nespočtené výsledky jsou null\n"
+           "  --analyza I OD DO KROK po výpočtu provede analýzu citlivosti pro veličinu I a vypíše její tabulku:\n"
+           "                         0 hmot. průtok v trubkách (kg/s), 1 hmot. průtok v plášti (kg/s),\n"
+           "                         2 vstup. teplota trubky, 3 vstup. teplota plášť,\n"
+           "                         4 výstup. teplota trubky, 5 výstup. teplota plášť (°C),\n"
+           "                         6 převedené teplo (kW, jako v okně), 7 teplosměnná plocha (m2);\n"
+           "                         veličina nesmí být neznámou, bodů nejvýše 50\n"
+           "  --csv                  tabulku analýzy vypíše s čárkami jako oddělovači (s --analyza)\n"
+           "  --data ADRESÁŘ         databáze složek a katalog se hledají nejprve v tomto adresáři\n"
+           "  --verze                vypíše verzi programu\n"
+           "  -h, --help             tato nápověda\n"
+           "\n"
+           "Návratový kód: 0 výpočet konvergoval, 1 nekonvergoval, 2 chybný vstup nebo soubor.\n"
+           "Příklad: kvcalc data/priklady/voda-voda.dat\n"
+           "         kvcalc --analyza 0 1 3 0.5 --csv data/priklady/voda-voda.dat\n";
+}
+
+}  // namespace kv::cli

@@ -1,0 +1,36 @@
+#pragma once
+// Command line of the batch tool.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv::cli {
+
+struct AnalysisRequest {
+    int quantity = 0;     // balance quantity 0..7
+    std::string from;     // texts as typed; read with the window's number reader
+    std::string to;
+    std::string step;
+};
+
+struct Options {
+    std::string file;
+    bool json = false;
+    bool csv = false;
+    bool help = false;
+    bool version = false;
+    std::string dataDir;
+    std::optional<AnalysisRequest> analysis;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // Czech; empty when the command line is fine
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+
+// The --help text.
+std::string usageText();
+
+}  // namespace kv::cli

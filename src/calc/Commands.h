@@ -1,0 +1,25 @@
+#pragma once
+// Commands of the main window that work on the form record and the exchanger
+// record; the window binds its buttons and keys to them.
+#include "calc/FormKV.h"
+#include "model/KALVOST.h"
+
+namespace kv {
+
+// "Spustit výpočet": one complete calculation of the exchanger.
+void cmdVypoc(FormKV& f, KALVOST& k);
+// Mouse pressed on the button: the status shows the run has begun.
+void cmdVypocMouseDown(FormKV& f);
+
+// "Logická kontrola dat": plausibility of the construction fields.
+void cmdLogK(FormKV& f, KALVOST& k);
+
+// Fixed heat-transfer coefficients: toggle, and Enter in either field.
+void cmdPevne(FormKV& f, KALVOST& k);
+void txtkTrEnter(FormKV& f, KALVOST& k);
+void txtkPlEnter(FormKV& f, KALVOST& k);
+
+// Asks for the base damping constant of the solve.
+void cmdTlum(FormKV& f, KALVOST& k);
+
+}  // namespace kv

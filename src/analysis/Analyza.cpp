@@ -1,0 +1,315 @@
+#include "analysis/Analyza.h"
+
+#include "calc/FieldNumber.h"
+#include "calc/ProgramState.h"
+#include "graph/Canvas.h"
+#include "model/CheckedMath.h"
+#include "model/Format.h"
+#include "model/RunError.h"
+#include "model/UserIO.h"
+#include "model/proplib/EquationSolver.h"
+#include "model/proplib/Utility.h"
+#include "solver/Aplik.h"
+#include "solver/SolveSteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kColumnNames[8] = {
+    "Hmot. průtok v trubkách", "Hmot. průtok v plášti", "Vstup. teplota trubky", "Vstup. teplota plášť",
+    "Výstup. teplota trubky",  "Výstup. teplota plášť", "Převedené teplo (W)",   "Teplosměnná plocha",
+};
+
+constexpr const char* kRowTexts[8] = {
+    "Hmotový průtok v trubkách", "Hmotový průtok v plášti",   "Vstupní teplota do trubek",
+    "Vstupní teplota do pláště", "Výstupní teplota z trubek", "Výstupní teplota z pláště",
+    "Převedené teplo",           "Teplosměnná plocha",
+};
+
+constexpr double kDamping = 0.5;  // whatever the user set for the calculation command
+constexpr int16_t kMaxIterations = 50;
+constexpr long kCountLimit = 1000000;
+
+// The counted loop of the range: x compared with the end before each pass and
+// advanced by the step in T's precision, so a float range may fall short of its end.
+template <class T, class F>
+void forRange(T od, T doo, T krok, F&& pass)
+{
+    for (T x = od; krok >= 0 ? x <= doo : x >= doo; x = static_cast<T>(x + krok))
+        if (!pass(x))
+            return;
+}
+
+// The members a point starts from; restored after a point that did not converge,
+// so that the next point does not start from a diverged iterate.
+struct Members {
+    double trm, plm;
+    float Ttrubi, Tplasti, Ttrubo, Tplasto, Q, Plocha, L;
+    static Members of(const KALVOST& k)
+    {
+        return {k.Tr->m, k.Pl->m, k.Ttrubi, k.Tplasti, k.Ttrubo, k.Tplasto, k.Q, k.Plocha, k.L};
+    }
+    void restore(KALVOST& k) const
+    {
+        k.Tr->m = trm;
+        k.Pl->m = plm;
+        k.Ttrubi = Ttrubi;
+        k.Tplasti = Tplasti;
+        k.Ttrubo = Ttrubo;
+        k.Tplasto = Tplasto;
+        k.Q = Q;
+        k.Plocha = Plocha;
+        k.L = L;
+    }
+};
+
+void setVaried(KALVOST& k, int16_t prom, double x)
+{
+    switch (prom) {
+    case 0: k.Tr->m = x; break;
+    case 1: k.Pl->m = x; break;
+    case 2: k.Ttrubi = toSingle(x); break;
+    case 3: k.Tplasti = toSingle(x); break;
+    case 4: k.Ttrubo = toSingle(x); break;
+    case 5: k.Tplasto = toSingle(x); break;
+    case 6: k.Q = toSingle(x); break;
+    case 7: k.Plocha = toSingle(x); break;
+    default: raise(ErrSubscript);
+    }
+}
+
+std::string formatX(double x, bool dvojita)
+{
+    return dvojita ? formatNumber(x) : formatNumber(static_cast<float>(x));
+}
+
+class Run {
+public:
+    Run(FormKV& f, KALVOST& k) : m_f(f), m_k(k), m_st(analState()) {}
+
+    // One point; false ends the loop (the recorded series is full).
+    template <class T>
+    bool point(T x)
+    {
+        if (m_st.AnalPocet >= kAnalMaxBodu)
+            return false;
+        setVaried(m_k, m_st.AnalProm, static_cast<double>(x));
+        loadSolutionVector(m_k);
+        m_k.FyzVlast();
+        const Members start = Members::of(m_k);
+
+        std::array<double, 10> sol{};
+        std::copy(m_k.xxVec().begin() + 1, m_k.xxVec().begin() + 10, sol.begin() + 1);
+        int16_t ID = 0;
+        Aplik aplik(m_k);
+        EquationSolver::instance().Solve(aplik, 3, 3, 8, sol, m_ip, m_work, ID, kSolveTolerance, kDamping,
+                                         kMaxIterations);
+        if (ID > 0)
+            m_T += kTextAnalNotConverged + formatPicture(ID, "0") + ":\r\n";
+        std::copy(sol.begin() + 1, sol.begin() + 10, m_k.xxVec().begin() + 1);
+        // The pressure drops read the flows and terminal temperatures from the
+        // members, so the solution goes there first.
+        writeBack(m_k);
+        if (m_k.IPOM(7) == 1)
+            m_k.setxx(8, m_k.xx(8) * m_k.Ntrub * kPi3 * m_k.Dtrubo);
+
+        double dPtr = 0, dPpl = 0;
+        m_k.TlakZtrTrubky(&dPtr);
+        m_k.TlakZtrPlast(&dPpl);
+        const double u1 = m_k.xx(m_ip[1]), u2 = m_k.xx(m_ip[2]), u3 = m_k.xx(m_ip[3]);
+
+        m_T += formatX(static_cast<double>(x), m_st.AnalDvojita) + "\t\t\t" + formatNumber(u1) + "\t\t\t" +
+               formatNumber(u2) + "\t\t\t" + formatNumber(u3) + "\t    " + formatPicture(dPtr, "#0") + "     " +
+               formatPicture(dPpl, "#0") + "\r\n";
+
+        const T od = static_cast<T>(m_st.AnalOd);
+        const T span = static_cast<T>(static_cast<T>(m_st.AnalDo) - od);
+        // Start equal to end has no span; one point is then the whole run.
+        const double pct = span != 0 ? static_cast<double>(static_cast<T>(static_cast<T>(100) * (x - od) / span)) : 100.0;
+        m_f.setProgress(static_cast<int>(std::lround(std::clamp(pct, 0.0, 100.0))));
+
+        ++m_st.AnalPocet;
+        m_st.AnalVysl[static_cast<size_t>(m_st.AnalPocet)] = {static_cast<double>(x), u1, u2, u3,
+                                                              static_cast<double>(m_k.Pterm),
+                                                              static_cast<double>(m_k.Kprostup), dPtr, dPpl};
+        if (ID > 0)
+            start.restore(m_k);
+        return true;
+    }
+
+    void run()
+    {
+        const int16_t prom = m_st.AnalProm;
+        if (prom < 0 || prom > 7)
+            return;
+        if (m_f.textOf("txtPar", prom).empty()) {
+            userIO().message(kTextAnalEmptyField, "Analýza", Icon::Warning);
+            return;
+        }
+        std::array<int16_t, 4> ip{};
+        if (!selectUnknowns(m_k, ip))
+            return;
+        m_ip = ip;
+        m_f.c("pbAn").visible = true;
+
+        m_T = "\r\nANALÝZA CITLIVOSTI\r\n\r\n" + m_st.AnalNazev;
+        for (int s = 1; s <= 3; ++s)
+            m_T += std::string("\t") + kColumnNames[m_ip[static_cast<size_t>(s)] - 1];
+        m_T += "   dPtr    dPpl\r\n";
+
+        m_st.AnalPocet = 0;
+        m_st.AnalIp = m_ip;
+        try {
+            if (m_st.AnalDvojita)
+                forRange<double>(m_st.AnalOd, m_st.AnalDo, m_st.AnalKrok, [&](double x) { return point(x); });
+            else
+                forRange<float>(static_cast<float>(m_st.AnalOd), static_cast<float>(m_st.AnalDo),
+                                static_cast<float>(m_st.AnalKrok), [&](float x) { return point(x); });
+        } catch (const RunError& e) {
+            userIO().message("Analýza - Chyba č. " + std::to_string(e.number()) + "\r\n" + e.description(), "KV",
+                             Icon::Error);
+        } catch (const std::exception& e) {
+            userIO().message("Analýza - Chyba č. " + std::to_string(ErrInvalidCall) + "\r\n" + e.what(), "KV",
+                             Icon::Error);
+        }
+        m_T += "\r\n";
+
+        std::string& vysl = programState().VyslText;
+        m_f.text("txtRes") += m_T;
+        vysl += m_T;
+        m_f.c("pbAn").visible = false;
+        m_st.AnalHotova = true;
+        m_f.currentTab = 6;
+        m_f.c("txtRes").selStart = static_cast<int>(utf8Length(vysl));
+    }
+
+private:
+    FormKV& m_f;
+    KALVOST& m_k;
+    AnalState& m_st;
+    std::array<int16_t, 4> m_ip{};
+    std::array<double, 11> m_work{};
+    std::string m_T;
+};
+
+}  // namespace
+
+const char* analColumnName(int i) { return i >= 0 && i < 8 ? kColumnNames[i] : ""; }
+const char* analRowText(int i) { return i >= 0 && i < 8 ? kRowTexts[i] : ""; }
+
+bool analysisMayStart(const FormKV& f)
+{
+    const std::string stav = f.textOf("lblStav");
+    if (stav.empty() || stav == "Nespočteno") {
+        userIO().message(kTextAnalNoCalc, "KV", Icon::Error);
+        return false;
+    }
+    if (programState().VyslText.size() >= kVyslTextLimit) {
+        userIO().message(kTextAnalFull, "COND", Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void AnalyzaCitlivosti(FormKV& f, KALVOST& k)
+{
+    // Before any range was accepted there is nothing to run.
+    if (!analState().AnalRozsahZadan)
+        return;
+    Run(f, k).run();
+}
+
+std::vector<int16_t> analMapa(const KALVOST& k)
+{
+    std::vector<int16_t> mapa;
+    for (int16_t i = 0; i <= 7; ++i)
+        if (k.IPOM(i) == 0)
+            mapa.push_back(i);
+    return mapa;
+}
+
+std::string analChooseRow(const FormKV& f, const std::vector<int16_t>& mapa, int row)
+{
+    if (row < 0 || static_cast<size_t>(row) >= mapa.size())
+        return {};
+    AnalState& st = analState();
+    st.AnalProm = mapa[static_cast<size_t>(row)];
+    st.AnalNazev = kRowTexts[st.AnalProm];
+    return f.textOf("txtPar", st.AnalProm);
+}
+
+std::string analUnitHint(int16_t prom) { return prom == 6 ? "Teplo v kW" : ""; }
+
+bool analEnterValue(std::string& text, int16_t prom)
+{
+    if (text.empty())
+        return true;
+    std::string t = text;
+    // The heat duty is entered in kW; a typed unit is converted into kW.
+    if (prom == 6 && static_cast<unsigned char>(t.back()) > '9')
+        t = "kW " + t;
+    double v = 0;
+    if (readNumber(t, v) != 0)
+        return false;
+    text = formatNumber(v);
+    return true;
+}
+
+long analPointCount(double od, double doo, double krok, bool dvojita, long limit)
+{
+    long n = 0;
+    auto count = [&](auto) { return ++n <= limit; };
+    if (dvojita)
+        forRange<double>(od, doo, krok, count);
+    else
+        forRange<float>(static_cast<float>(od), static_cast<float>(doo), static_cast<float>(krok), count);
+    return n;
+}
+
+bool analConfirm(const KALVOST& k, const std::array<std::string, 3>& texts, bool rowChosen)
+{
+    AnalState& st = analState();
+    // Without a choice the previous quantity is taken, but never one that is
+    // now an unknown: the solver would overwrite it.
+    if (!rowChosen && (st.AnalNazev.empty() || st.AnalProm < 0 || st.AnalProm > 7 || k.IPOM(st.AnalProm) != 0)) {
+        userIO().message(kTextAnalNoQuantity, "KV", Icon::Error);
+        return false;
+    }
+    float od = 0, doo = 0, krok = 0;
+    try {
+        od = readFieldSingle(texts[0]);
+        doo = readFieldSingle(texts[1]);
+        krok = readFieldSingle(texts[2]);
+    } catch (const RunError&) {
+        userIO().message(kTextAnalBadRange, "KV", Icon::Error);
+        return false;
+    }
+    if (od > doo || std::fabs(krok) < 0.00001f) {
+        userIO().message(kTextAnalBadRange, "KV", Icon::Error);
+        return false;
+    }
+    const bool dvojita = st.AnalProm == 6;
+    const double f = dvojita ? 1000.0 : 1.0;
+    const double dOd = od * f, dDo = doo * f, dKrok = krok * f;
+    const long n = analPointCount(dOd, dDo, dKrok, dvojita, kCountLimit);
+    if (n > kAnalMaxBodu) {
+        const std::string pocet = n > kCountLimit ? "více než " + std::to_string(kCountLimit) : std::to_string(n);
+        userIO().message("Zadaný rozsah dává " + pocet + " bodů analýzy, zpracovat lze nejvýše " +
+                             std::to_string(kAnalMaxBodu) + " bodů!",
+                         "KV", Icon::Error);
+        return false;
+    }
+    st.AnalOd = dOd;
+    st.AnalDo = dDo;
+    st.AnalKrok = dKrok;
+    st.AnalDvojita = dvojita;
+    st.AnalRozsahZadan = true;
+    return true;
+}
+
+}  // namespace kv

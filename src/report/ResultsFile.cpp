@@ -1,0 +1,318 @@
+#include "report/ResultsFile.h"
+
+#include "calc/FieldEntry.h"
+#include "calc/ProgramState.h"
+#include "files/TextFile.h"
+#include "model/RunError.h"
+#include "model/UserIO.h"
+#include "report/DocxExport.h"
+#include "report/XlsxExport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace kv {
+
+namespace {
+
+Clipboard* g_clipboard = nullptr;
+
+const char* const kCrLf = "\r\n";
+
+// Half to even, as the progress bar and the tenth of the text are rounded.
+long roundEven(double x)
+{
+    return static_cast<long>(std::nearbyint(x));
+}
+
+bool isContinuation(unsigned char ch) { return (ch & 0xC0) == 0x80; }
+
+std::string lower(std::string s)
+{
+    for (auto& ch : s)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return s;
+}
+
+bool endsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && lower(s.substr(s.size() - tail.size())) == tail;
+}
+
+// Text results are appended; the file is rewritten whole beside itself so that a
+// failed write leaves the previous results intact.
+void appendText(const std::string& path, const std::string& text)
+{
+    std::string old;
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            raise(75, "Soubor nelze otevřít: " + path);
+        old.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            raise(75, "Soubor nelze přečíst: " + path);
+    }
+    writeFileAtomic(path, old + text + kCrLf);
+}
+
+struct CaptionKeeper {
+    FormKV& f;
+    std::string caption;
+    explicit CaptionKeeper(FormKV& form) : f(form), caption(form.c("cmdAnal").text) {}
+    void restore()
+    {
+        f.c("pbAn").visible = false;
+        f.c("cmdAnal").text = caption;
+    }
+};
+
+FileDialogSpec resultsDialog(const char* filter)
+{
+    FileDialogSpec spec;
+    spec.filter = filter;
+    spec.filterIndex = 2;
+    spec.flags = 4;
+    return spec;
+}
+
+// The entry the user chose; a dialog that does not say keeps the preselected one.
+int chosenType(const FileDialogSpec& spec)
+{
+    const int i = userIO().chosenFilterIndex;
+    return i > 0 ? i : spec.filterIndex;
+}
+
+void tellWritten(const std::string& path)
+{
+    userIO().message("Výsledky zapsány do souboru" + std::string(kCrLf) + path, "KV", Icon::Information);
+}
+
+}  // namespace
+
+void setClipboard(Clipboard* c) { g_clipboard = c; }
+Clipboard* clipboard() { return g_clipboard; }
+
+std::string exportCopy(const std::string& text, const std::function<void(size_t, size_t)>& progress)
+{
+    const size_t n = text.size();
+    std::string out;
+    if (n == 0)
+        return out;
+    out.reserve(n);
+    out += 'V';
+    // The first character is replaced whole, also when it takes several bytes.
+    size_t start = 1;
+    while (start < n && isContinuation(static_cast<unsigned char>(text[start])))
+        ++start;
+    const long m = roundEven(static_cast<double>(n) / 10.0);
+    for (size_t i = start; i < n; ++i) {
+        // Positions counted from 1 as the text is measured; a short text (m = 0)
+        // reports no progress.
+        const size_t pos = i + 1;
+        if (progress && m > 0 && pos % static_cast<size_t>(m) == 0)
+            progress(pos, n);
+        if (text[i] == '\t' && text[i - 1] == '\t')
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
+std::string exportFileName(const std::string& chosen, int type)
+{
+    const std::string ext = type == TypeXls ? ".xlsx" : ".docx";
+    const std::string legacy = type == TypeXls ? ".xls" : ".doc";
+    if (endsWith(chosen, ext))
+        return chosen;
+    if (endsWith(chosen, legacy))
+        return chosen.substr(0, chosen.size() - legacy.size()) + ext;
+    return chosen + ext;
+}
+
+std::vector<std::string> splitLines(const std::string& text, std::string* rest)
+{
+    std::vector<std::string> lines;
+    size_t p = 0;
+    for (;;) {
+        const size_t e = text.find(kCrLf, p);
+        if (e == std::string::npos)
+            break;
+        lines.push_back(text.substr(p, e - p));
+        p = e + 2;
+    }
+    if (rest)
+        *rest = text.substr(p);
+    return lines;
+}
+
+std::vector<std::string> splitTabs(const std::string& line)
+{
+    std::vector<std::string> pieces;
+    size_t p = 0;
+    for (;;) {
+        const size_t t = line.find('\t', p);
+        if (t == std::string::npos) {
+            pieces.push_back(line.substr(p));
+            return pieces;
+        }
+        pieces.push_back(line.substr(p, t - p));
+        p = t + 1;
+    }
+}
+
+size_t utf8Length(const std::string& s)
+{
+    size_t n = 0;
+    for (const char ch : s)
+        if (!isContinuation(static_cast<unsigned char>(ch)))
+            ++n;
+    return n;
+}
+
+std::string utf8Left(const std::string& s, size_t count)
+{
+    size_t chars = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (!isContinuation(static_cast<unsigned char>(s[i]))) {
+            if (chars == count)
+                return s.substr(0, i);
+            ++chars;
+        }
+    }
+    return s;
+}
+
+void cmdZapis(FormKV& f)
+{
+    ProgramState& ps = programState();
+    if (f.textOf("txtRes").empty() || ps.VyslText.empty()) {
+        userIO().message("Není co zapsat, nebyly spočteny výsledky!", "KV", Icon::Information);
+        return;
+    }
+    selectTab(f, 0);
+    CaptionKeeper keep(f);
+    f.c("cmdAnal").text = "Zápis výsledků";
+    try {
+        if (ps.VyslSoubor.empty()) {
+            const FileDialogSpec spec = resultsDialog(kZapisFilter);
+            const std::string name = userIO().saveFile(spec);
+            ps.VyslSoubor = name;
+            ps.VyslTyp = chosenType(spec);
+            f.c("lblResFile").text = name;
+        }
+        f.c("pbAn").visible = true;
+        f.setProgress(5);
+
+        const std::string copy = exportCopy(ps.VyslText, [&](size_t i, size_t n) {
+            f.setProgress(static_cast<int>(roundEven(static_cast<double>(i) / static_cast<double>(n) * 100.0 - 5.0)));
+        });
+
+        const int type = ps.VyslTyp;
+        if (type > 3)
+            userIO().message("Export do EXCEL/WORDu bude chvilku trvat!\r\nSledujte ukazatel zápisu.", "KV",
+                             Icon::Information);
+        switch (type) {
+        case TypeTxt:
+        case TypeRes:
+        case TypeOut:
+            appendText(ps.VyslSoubor, copy);
+            f.setProgress(100);
+            break;
+        case TypeDoc: {
+            f.setProgress(5);
+            f.setProgress(30);
+            const std::string name = exportFileName(ps.VyslSoubor, type);
+            f.setProgress(60);
+            writeResultsDocument(name, copy);
+            ps.VyslSoubor.clear();
+            f.setProgress(90);
+            f.c("lblResFile").text = name;
+            f.setProgress(100);
+            tellWritten(name);
+            break;
+        }
+        case TypeXls: {
+            f.setProgress(5);
+            f.setProgress(15);
+            const std::string name = exportFileName(ps.VyslSoubor, type);
+            f.setProgress(30);
+            writeResultsWorkbook(name, copy, [&](int v) { f.setProgress(v); });
+            f.setProgress(90);
+            ps.VyslSoubor.clear();
+            f.c("lblResFile").text = name;
+            tellWritten(name);
+            break;
+        }
+        case TypeFullDoc: {
+            f.setProgress(5);
+            f.setProgress(25);
+            if (Clipboard* cb = clipboard()) {
+                cb->clear();
+                cb->setText(copy);
+            }
+            f.setProgress(40);
+            const std::string name = exportFileName(ps.VyslSoubor, type);
+            f.setProgress(60);
+            f.setProgress(80);
+            writeResultsTableDocument(name, copy);
+            ps.VyslSoubor.clear();
+            f.c("lblResFile").text = name;
+            f.setProgress(90);
+            tellWritten(name);
+            break;
+        }
+        default: break;
+        }
+    } catch (const RunError& e) {
+        if (e.number() == ErrCancel)
+            userIO().message("Uživatel stiskl CANCEL,  operace s daty neprovedena!", "KV", Icon::Error);
+        else
+            userIO().message("Uložit - Chyba č. " + std::to_string(e.number()) + kCrLf + e.description(), "KV",
+                             Icon::Error);
+    } catch (const std::exception& e) {
+        userIO().message("Uložit - Chyba č. 75" + std::string(kCrLf) + e.what(), "KV", Icon::Error);
+    }
+    keep.restore();
+}
+
+void cmdNFile(FormKV& f)
+{
+    ProgramState& ps = programState();
+    try {
+        const FileDialogSpec spec = resultsDialog(kNFileFilter);
+        const std::string name = userIO().saveFile(spec);
+        ps.VyslSoubor = name;
+        ps.VyslTyp = chosenType(spec);
+        f.c("lblResFile").text = name;
+    } catch (const RunError& e) {
+        if (e.number() == ErrCancel)
+            userIO().message("Uživatel stiskl CANCEL, operace s daty neprovedena!", "KV", Icon::Error);
+        else
+            userIO().message("Ulož - Chyba č. " + std::to_string(e.number()) + kCrLf + e.description(), "KV",
+                             Icon::Error);
+    }
+}
+
+void cmdVysl(FormKV& f)
+{
+    selectTab(f, 6);
+    const long start = programState().VyslZacatek;
+    Control& res = f.c("txtRes");
+    res.selStart = static_cast<int>(std::clamp<long>(start, 0, static_cast<long>(res.text.size())));
+    f.focus = FormKV::key("txtRes");
+}
+
+void cmdSmaz(FormKV& f)
+{
+    f.c("txtRes").text.clear();
+    programState().VyslText.clear();
+}
+
+}  // namespace kv

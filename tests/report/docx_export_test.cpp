@@ -1,0 +1,167 @@
+// The word-processor exports read back: a sound zip, well-formed XML, the text
+// as paragraphs, and the four-column table of the full export.
+#include "model/RunError.h"
+#include "report/DocxExport.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string run(const std::string& cmd, int* status = nullptr)
+{
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        const int st = ::pclose(p);
+        if (status)
+            *status = st;
+    }
+    return out;
+}
+
+std::string member(const fs::path& zip, const std::string& name)
+{
+    return run("unzip -p '" + zip.string() + "' '" + name + "'");
+}
+
+// The body as the word processor sees it: paragraphs ("<page>" for a page
+// break) and, for tables, one vector of cell texts per row.
+struct Body {
+    std::vector<std::string> paragraphs;  // outside tables
+    std::vector<std::vector<std::vector<std::string>>> tables;
+    std::vector<std::string> gridCols;
+    bool wellFormed = false;
+    bool bordersNil = false;
+};
+
+Body parse(const std::string& xml)
+{
+    Body b;
+    QXmlStreamReader r(QByteArray::fromStdString(xml));
+    int tableDepth = 0;
+    std::string para;
+    int nilBorders = 0;
+    while (!r.atEnd()) {
+        r.readNext();
+        const QString name = r.qualifiedName().toString();
+        if (r.isStartElement()) {
+            if (name == QLatin1String("w:tbl")) {
+                ++tableDepth;
+                b.tables.emplace_back();
+            } else if (name == QLatin1String("w:tr")) {
+                b.tables.back().emplace_back();
+            } else if (name == QLatin1String("w:p")) {
+                para.clear();
+            } else if (name == QLatin1String("w:tab")) {
+                para += '\t';
+            } else if (name == QLatin1String("w:br") &&
+                       r.attributes().value(QLatin1String("w:type")) == QLatin1String("page")) {
+                para += "<page>";
+            } else if (name == QLatin1String("w:t")) {
+                para += r.readElementText().toStdString();
+            } else if (name == QLatin1String("w:gridCol")) {
+                b.gridCols.push_back(r.attributes().value(QLatin1String("w:w")).toString().toStdString());
+            } else if (r.attributes().value(QLatin1String("w:val")) == QLatin1String("nil")) {
+                ++nilBorders;
+            }
+        } else if (r.isEndElement()) {
+            if (name == QLatin1String("w:tbl"))
+                --tableDepth;
+            else if (name == QLatin1String("w:p")) {
+                if (tableDepth > 0)
+                    b.tables.back().back().push_back(para);
+                else
+                    b.paragraphs.push_back(para);
+            }
+        }
+    }
+    b.wellFormed = !r.hasError();
+    b.bordersNil = nilBorders >= 6;
+    return b;
+}
+
+class DocxExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("kv_docx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void expectSoundPackage(const fs::path& p)
+    {
+        int status = -1;
+        run("unzip -tq '" + p.string() + "' >/dev/null 2>&1", &status);
+        EXPECT_EQ(status, 0) << "CRC or structure of " << p;
+        const std::string list = run("unzip -Z1 '" + p.string() + "'");
+        for (const char* m : {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml"})
+            EXPECT_NE(list.find(m), std::string::npos) << m;
+    }
+    fs::path dir;
+};
+
+TEST_F(DocxExportTest, TextBecomesParagraphsWithTabsAndPageBreaks)
+{
+    const fs::path out = dir / "z.docx";
+    kv::writeResultsDocument(out.string(), "VÝPOČET\r\n\r\nA\tB <&> \"x\"\r\n\fDRUHÝ\r\n\f");
+    expectSoundPackage(out);
+    const Body b = parse(member(out, "word/document.xml"));
+    ASSERT_TRUE(b.wellFormed);
+    EXPECT_TRUE(b.tables.empty());
+    EXPECT_EQ(b.paragraphs,
+              (std::vector<std::string>{"VÝPOČET", "", "A\tB <&> \"x\"", "<page>", "DRUHÝ"}));
+}
+
+TEST_F(DocxExportTest, FullExportIsAFourColumnTableWithoutBorders)
+{
+    const fs::path out = dir / "plny.docx";
+    kv::writeResultsTableDocument(out.string(), "a\tb\tc\td\te\r\nx\r\n\fy\tz\r\n\f");
+    expectSoundPackage(out);
+    const Body b = parse(member(out, "word/document.xml"));
+    ASSERT_TRUE(b.wellFormed);
+    using Rows = std::vector<std::vector<std::string>>;
+    ASSERT_EQ(b.tables.size(), 2u);  // a form feed starts a new page and a new table
+    EXPECT_EQ(b.tables[0], (Rows{{"a", "b", "c", "d\te"}, {"x", "", "", ""}}));
+    EXPECT_EQ(b.tables[1], (Rows{{"y", "z", "", ""}}));
+    // 8.4, 3.75, 3 and 3 cm in twips.
+    EXPECT_EQ(b.gridCols, (std::vector<std::string>{"4762", "2126", "1701", "1701", "4762", "2126", "1701", "1701"}));
+    EXPECT_TRUE(b.bordersNil);
+    EXPECT_EQ(b.paragraphs, (std::vector<std::string>{"<page>", ""}));
+}
+
+TEST_F(DocxExportTest, ControlCharactersCannotBreakTheDocument)
+{
+    const fs::path out = dir / "ctl.docx";
+    kv::writeResultsDocument(out.string(), std::string("a\x01\x1f") + "b\r\n");
+    const Body b = parse(member(out, "word/document.xml"));
+    ASSERT_TRUE(b.wellFormed);
+    EXPECT_EQ(b.paragraphs, std::vector<std::string>{"ab"});
+}
+
+TEST_F(DocxExportTest, AnUnwritableTargetRaises)
+{
+    EXPECT_THROW(kv::writeResultsDocument((dir / "neni" / "z.docx").string(), "a\r\n"), kv::RunError);
+}
+
+TEST(ZipWriter, CrcOfKnownText)
+{
+    // The check value of the CRC-32 used by zip.
+    EXPECT_EQ(kv::crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(kv::crc32(""), 0u);
+}
+
+}  // namespace

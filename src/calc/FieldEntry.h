@@ -1,0 +1,46 @@
+#pragma once
+// Entry behaviour of the main window's fields: Enter with the number reader and
+// the construction checks, the focus order, the tab keys, the unknown ticks and
+// the tooltips. The window forwards its key and mouse events here.
+#include "calc/FormKV.h"
+
+#include <string>
+
+namespace kv {
+
+constexpr int KeyPgUp = 33;
+constexpr int KeyPgDn = 34;
+constexpr int kTabCount = 7;
+
+// Enter in the field `key` ("txtPar(3)", "txtPtr", "txtPark(8)", ...). Returns
+// true when the entry was taken and the focus moved on; false when the focus
+// stays (unreadable text or a refused construction value).
+bool fieldEnter(FormKV& f, const std::string& key);
+
+// The focus entered an input field: its whole text is selected.
+void fieldFocus(FormKV& f, const std::string& key);
+
+// PgUp/PgDn on the tab control or in a txtPar/txtPark field; true when handled.
+bool tabKey(FormKV& f, int keyCode);
+
+// A tab was chosen (by the user or a command): the focus follows it.
+void selectTab(FormKV& f, int tab);
+
+// Tick box of an unknown: clicked (colour and focus follow it) and mouse pressed.
+void chkParClick(FormKV& f, int i);
+void chkParMouseDown(FormKV& f);
+
+// Data source: from the keyboard disables loading, from a file enables it.
+void optZadkClick(FormKV& f);
+void optZadsClick(FormKV& f);
+
+// An entry of cmbChar was chosen.
+void cmbCharClick(FormKV& f);
+
+// The mouse moves over the field `key`: its tooltip is brought up to date.
+void mouseMoveToolTip(FormKV& f, const std::string& key);
+
+// True for the fields whose Enter goes through fieldEnter.
+bool isEntryField(const std::string& key);
+
+}  // namespace kv

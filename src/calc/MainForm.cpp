@@ -1,0 +1,362 @@
+#include "calc/MainForm.h"
+
+#include "calc/ProgramState.h"
+#include "files/Katalog.h"
+#include "model/Format.h"
+#include "model/RunError.h"
+#include "model/UserIO.h"
+#include "model/proplib/Utility.h"
+#include "report/ResultsFile.h"
+
+#include <array>
+#include <exception>
+#include <functional>
+
+namespace kv {
+
+namespace {
+
+#ifndef KV_VERSION_MAJOR
+#define KV_VERSION_MAJOR 1
+#define KV_VERSION_MINOR 0
+#define KV_VERSION_PATCH 0
+#endif
+
+void caption(FormKV& f, const std::string& name, const std::string& text, int index = -1)
+{
+    f.c(name, index).text = text;
+}
+
+// Construction captions, lblKo(0..23).
+const std::array<const char*, 24> kKo = {
+    "Průměr pláště",
+    "Průměr trubky vnější",
+    "Průměr trubky vnitřní nebo sílu stěny záporně",
+    "Délka trubek",
+    "Počet trubek ve svazku",
+    "Počet chodů v trubkách",
+    "Rozteč trubek napříč proudu",
+    "Rozteč trubek podél proudu",
+    "Rozteč mezi přepážkami",
+    "Relativní výška přepážky (např.0.65)",
+    "Počet trub.středové řady kolmo na proud",
+    "Počet řad trubek ve směru proudu",
+    "Uspořádání: 0-střídavé; 1-za sebou",
+    "Průměr vstupního hrdla pláště",
+    "Průměr výstupního hrdla pláště",
+    "Průměr vstupního hrdla trubky",
+    "Průměr výstupního hrdla trubky",
+    "Abs.drsnost pro tlak.ztrátu",
+    "Faktor znečištění uvnitř trubek",
+    "Faktor znečištění vně trubek",
+    "Index protiproudnosti",
+    "Tepel.vodivost stěny trubky (W/m/K)",
+    "Mezerovitost svazku",
+    "Charakter nátoku trubky - plášť",
+};
+
+// Heat-transfer captions, lblTran(0..20).
+const std::array<const char*, 21> kTran = {
+    "Celkový koef.prostupu tepla (W/m2/K)",
+    "Koef. přestupu uvnitř trubek (W/m2/K)",
+    "Koef. přestupu ve svazku (W/m2/K)",
+    "Střední teplotní log. spád (K)",
+    "Stř. teplota media v trubce (°C)",
+    "Stř. teplota vnitřní stěny trubky (°C)",
+    "Stř. teplota vnější stěny trubky (°C)",
+    "Stř. teplota media v plášti (°C)",
+    "Stř. rychlost media v trubkách (m/s)",
+    "Stř. rychlost media v plášti (m/s)",
+    "Reynoldsovo č. v trubkách",
+    "Prandtlovo číslo v trubkách",
+    "Reynoldsovo č. v plášti",
+    "Prandtlovo č. v plášti",
+    "Nuseltovo č. v trubkách",
+    "Nuseltovo č. v plášti",
+    "Poměr kapacit R",
+    "Termická \"účinnost\" výměníku P",
+    "Korekční faktor F (dopočet)",
+    "Střední teplotní rozdíl (K)",
+    "Parametr k.S/W1",
+};
+
+// Stream-property captions, lblSl(0..6).
+const std::array<const char*, 7> kSl = {
+    "Střední hustota (kg/m3)",
+    "Střední viskozita (Pa.s)",
+    "Střední tepelná vodivost (W/m/K)",
+    "Teplota bodu varu (°C)",
+    "Teplota rosného bodu (°C)",
+    "Střední tepelná kapacita (J/kg/K)",
+    "Střední výparné teplo (J/kg)",
+};
+
+// Pressure-drop captions, lblDp(0..29).
+const std::array<const char*, 30> kDp = {
+    "Stř.rychlost v trubkách (m/s)",
+    "Reynoldsovo č. v trubkách",
+    "Součinitel odporu v trubkách",
+    "Souč.místních odporů v trubkách",
+    "Tlaková ztráta v trubkách (Pa)",
+    "Tlak. ztráta obratem v komoře (Pa)",
+    "Rychlost ve vstup.hrdle (m/s)",
+    "Re ve vstupním hrdle",
+    "Souč.místních odporů vstup. hrdlo",
+    "Tlak. ztráta ve vstupním hrdle (Pa)",
+    "Rychlost ve výstup.hrdle (m/s)",
+    "Re ve výstupním hrdle",
+    "Souč.místních odporů výstup. hrdo",
+    "Tlak. ztráta ve výstupním hrdle (Pa)",
+    "Celk.tlak. ztr. v trubk. prostoru (Pa)",
+    "Stř. max. rychlost ve svazku (m/s)",
+    "Reynoldsovo č. ve svazku",
+    "Součinitel odporu segmentu svazku",
+    "Tlaková ztráta segmentu svazku (Pa)",
+    "Stř. rychlost v úseči přepážek (m/s)",
+    "Tlaková ztráta v úseči přepážek (Pa)",
+    "Rychlost ve vstup. hrdle (m/s)",
+    "Re ve vstupním hrdle",
+    "Souč.místních odporů vstup. hrdlo",
+    "Tlak. ztráta ve vstupním hrdle (Pa)",
+    "Rychlost ve výstup.hrdle (m/s)",
+    "Re ve výstupním hrdle",
+    "Souč.místních odporů výstup. hrdo",
+    "Tlak. ztráta ve výstupním hrdle (Pa)",
+    "Celk.tlak. ztr. v plášt. prostoru (Pa)",
+};
+
+void combo(FormKV& f, const std::string& name, std::vector<std::string> items, int selected)
+{
+    Control& c = f.c(name);
+    c.items = std::move(items);
+    c.listIndex = selected;
+    c.text = selected >= 0 ? c.items[static_cast<size_t>(selected)] : std::string();
+}
+
+void createControls(FormKV& f)
+{
+    f.caption = kDesignCaption;
+
+    caption(f, "lblNum", "Číslo aparátu:");
+    caption(f, "lblKodzn", "Kódové značení.:");
+    caption(f, "lblOzn", "Označení aparátu:");
+    for (const char* t : {"txtNum", "txtKod", "txtZnac"})
+        f.c(t);
+    caption(f, "cmdNactiD", "&Načíst data ze souboru");
+    caption(f, "cmdVypoc", "Spustit &výpočet");
+    caption(f, "cmdVysl", "&Zobrazit výsledkové okno");
+    caption(f, "cmdKon", "&Konec");
+    caption(f, "lblStav", "");
+    caption(f, "lblFile", "");
+
+    // Tab captions, SSTab1 tab i as "SSTab1(i)".
+    const std::array<const char*, 7> tabs = {"&Základní ", "Ko&nstrukční", "Přestup &tepla", "S&ložení proudů",
+                                             "Tlaková zt&ráta", "Normované", "Výsledky"};
+    for (int i = 0; i < 7; ++i)
+        caption(f, "SSTab1", tabs[static_cast<size_t>(i)], i);
+    f.currentTab = 0;
+
+    // Balance data.
+    caption(f, "fraZakl", " Základní parametry výměníku ");
+    for (int i = 0; i < 8; ++i) {
+        f.c("txtPar", i);
+        f.c("chkPar", i).value = 0;
+    }
+    caption(f, "Label1", "Dopočítat");
+    caption(f, "lblDop1", "Dopočítat");
+    caption(f, "lblSkup", "Skupenství");
+    caption(f, "lblStud", "Trubkový prostor");
+    caption(f, "lblTep", "Prostor pláště");
+    caption(f, "lblPar", "Průtok (kg/s)");
+    caption(f, "lblTeplotaI", "Vstupní teplota (°C)");
+    caption(f, "lblTeplotaO", "Výstupní teplota (°C)");
+    caption(f, "lblQ", "Převedené teplo (kW)");
+    caption(f, "lblS", "Teplosměnná plocha (m2)      (dopočet z délky trubek)");
+    caption(f, "lblTrTyp", "");
+    caption(f, "lblPltyp", "");
+    caption(f, "lblPtr", "Tlak na vstupu do trubek (MPa)");
+    caption(f, "lblPpl", "Tlak na vstupu do pláště (MPa)");
+    f.c("txtPtr");
+    f.c("txtPpl");
+    caption(f, "fraRidici", " Řídící parametry ");
+    caption(f, "chkVysl", "Před zápisem výsledků do okna vyžádat potvrzení");
+    caption(f, "chkZap", "Zapsat vložená výchozí data před výpočtem do souboru");
+    caption(f, "chkRes", "Výsledky nakonec zapsat do souboru (pokud existuje, přidat)");
+    caption(f, "optZadk", "Zadání dat z klávesnice");
+    caption(f, "optZads", "Zadání dat ze souboru");
+    // Loading is offered from the start: the data source is a file.
+    f.value("optZadk") = 0;
+    f.value("optZads") = 1;
+    caption(f, "cmdAnal", "&Analýza citlivosti");
+    f.c("pbAn").visible = false;
+    caption(f, "lblHelp",
+            "Tři z parametrů výměníku, které chcete dopočítat zaklikněte ve čtverečku za polem a dosaďte odhadnutou "
+            "hodnotu.");
+    caption(f, "lblHelp1",
+            "Údaje možno vkládat s rozměrem odděleným od čísla mezerou (např. 120 kg/h  nebo  2.5 at ).  U teplot "
+            "jednotky neuvádějte.                     Horizontální pohyb po listech myší nebo pomocí PgUp, PgDn.");
+
+    // Construction data.
+    for (int i = 0; i < 24; ++i)
+        caption(f, "lblKo", kKo[static_cast<size_t>(i)], i);
+    for (int i = 0; i < 23; ++i)
+        f.c("txtPark", i);
+    f.c("lblKo", 8).toolTip = "Záporně zadáno znamená počet přepážek";
+    f.c("cmbChar").toolTip = "Nemá zatím význam pro výpočet!";
+    caption(f, "cmdNorm", "Výběr n&ormovaného výměníku");
+    caption(f, "cmdTrubk", "Nástin &trubkovnice");
+    caption(f, "cmdLogK", "Lo&gická kontrola dat");
+    caption(f, "lblHelp2",
+            "Všechny údaje jsou v metrech a SI !                                                                     "
+            "                     Údaje možno vkládat s rozměrem odděleným od čísla mezerou (např. 120 cm nebo 2.5 "
+            "mm)");
+
+    // Heat transfer.
+    for (int i = 0; i < 21; ++i) {
+        caption(f, "lblTran", kTran[static_cast<size_t>(i)], i);
+        f.c("txtTr", i);
+    }
+    caption(f, "lblPl", "Koef.př.v plášti");
+    caption(f, "lblTr", "Koef.př.v trubkách");
+    for (const char* n : {"lblPl", "lblTr", "txtkPl", "txtkTr"})
+        f.c(n).visible = false;
+    caption(f, "cmdPevne", "Zadat pevné koef.přestupu");
+    caption(f, "cmdTlum", "Tlumící konstanta");
+    caption(f, "lblRed",
+            "Červeně zobrazené výsledky jsou mimo obvyklý rozsah      a vyžadují vaši pozornost!");
+
+    // Stream properties and composition.
+    for (int i = 0; i < 7; ++i)
+        caption(f, "lblSl", kSl[static_cast<size_t>(i)], i);
+    for (int i = 0; i < 14; ++i)
+        f.c("txtSl", i);
+    caption(f, "lblSt", "Medium v trubkách");
+    caption(f, "lblSp", "Medium v plášti");
+    caption(f, "lblTrSk", "");
+    caption(f, "lblPlSk", "");
+    caption(f, "cmdSloz", "Zadat &složení");
+
+    // Pressure drops.
+    for (int i = 0; i < 30; ++i) {
+        caption(f, "lblDp", kDp[static_cast<size_t>(i)], i);
+        f.c("txtDp", i);
+    }
+
+    // Catalogue.
+    caption(f, "fraNorm", " Nabídka normovaných výměníků ");
+    caption(f, "lblN1",
+            "Všechny rozměry mm                                  Vyberte požadovaný výměník dvojklikem nebo najetím "
+            "kursoru a stiskem Enter.");
+    caption(f, "lblKod",
+            "Kódové značení:                                          D D D C d d        DDD je prům.pláště   C  počet "
+            "chodů (tr.)   dd    průměr trubek");
+    caption(f, "Command1", "Načíst n&ormované výměníky");
+
+    // Results.
+    f.c("txtRes");
+    caption(f, "lblResFile", "");
+    caption(f, "cmdZapis", "Zapsat &do souboru");
+    caption(f, "cmdSmaz", "Smazat výsledky");
+    caption(f, "cmdNFile", "Založit nový soubor");
+    caption(f, "cmdGraf", "Zobrazit graf &analýzy");
+}
+
+void passOver(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+        // An activation step that fails is skipped without a message.
+    }
+}
+
+void fillGrid(Grid& g, Proud& p)
+{
+    g.resize(20, 3);
+    g.fixedRows = 1;
+    g.cell(0, 0) = "Látka";
+    g.cell(0, 1) = "Xhmot";
+    g.cell(0, 2) = "Xmol";
+    g.colWidths = {2200, 800, 800};
+    const int n = p.S().Nsloz();
+    for (int i = 1; i <= 19; ++i) {
+        if (i <= n) {
+            g.cell(i, 0) = p.S().Nazev(i);
+            g.cell(i, 1) = formatPicture(p.Xh(i), "0.00000");
+            g.cell(i, 2) = formatPicture(p.Xm(i), "0.00000");
+        } else {
+            g.cell(i, 0).clear();
+            g.cell(i, 1).clear();
+            g.cell(i, 2).clear();
+        }
+    }
+}
+
+}  // namespace
+
+std::string versionText()
+{
+    return std::to_string(KV_VERSION_MAJOR) + "." + std::to_string(KV_VERSION_MINOR) + "." +
+           std::to_string(KV_VERSION_PATCH);
+}
+
+std::string splashVersion() { return "Verze " + versionText(); }
+
+std::string mainCaption() { return " Výpočet trubkového výměníku       V " + versionText(); }
+
+void formLoad(FormKV& f)
+{
+    createControls(f);
+    combo(f, "cmbSkS", {"kapalné", "plynné"}, 0);
+    combo(f, "cmbSkT", {"kapalné", "plynné"}, 0);
+    combo(f, "cmbChar", {"protiproud", "souproud"}, 0);
+    f.c("txtRes").text.clear();
+    ProgramState& ps = programState();
+    ps.VyslSoubor.clear();
+    initUtility();
+    ps.MaxIT = 50;
+}
+
+void fillCompositionGrids(FormKV& f, KALVOST& k)
+{
+    fillGrid(f.grid("flxG"), *k.Tr);
+    fillGrid(f.grid("flxG1"), *k.Pl);
+}
+
+void formActivate(FormKV& f, KALVOST& k)
+{
+    passOver([] { programState().TlumZakl = 0.5; });
+    passOver([&] { fillCompositionGrids(f, k); });
+    passOver([&] { prepareCatalogueGrid(f); });
+    passOver([&] {
+        f.c("lblFile").text.clear();
+        f.caption = mainCaption();
+        f.focus = FormKV::key("txtPar", 0);
+    });
+}
+
+void runCommand(const std::string& operation, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const RunError& e) {
+        userIO().message(operation + " - Chyba č. " + std::to_string(e.number()) + "\r\n" + e.description(), "KV",
+                         Icon::Error);
+    } catch (const std::exception& e) {
+        // Anything else (memory, a library) is still reported, never a crash.
+        userIO().message(operation + " - Chyba č. 5\r\n" + e.what(), "KV", Icon::Error);
+    }
+}
+
+bool cmdKon(FormKV& f)
+{
+    if (f.value("chkRes") != 1)
+        return true;
+    if (userIO().message("Chcete uložit spočítané výsledky do souboru?", "KV", Icon::Question, Buttons::YesNo, 1) ==
+        Answer::Yes)
+        cmdZapis(f);
+    return userIO().message("Chcete opravdu ukončit činnost programu?", "KV", Icon::Question, Buttons::YesNo) ==
+           Answer::Yes;
+}
+
+}  // namespace kv

@@ -1,0 +1,317 @@
+// Field entry, tab keys, ticks, tooltips, start-up and exit of the main window,
+// driven on the form record.
+#include "calc/FieldEntry.h"
+#include "calc/MainForm.h"
+#include "calc/ProgramState.h"
+#include "model/RunError.h"
+#include "model/ScriptedIO.h"
+#include "model/proplib/Utility.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kv::FormKV;
+
+class FieldEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kv::resetProgramState();
+        kv::formLoad(f);
+        // The construction of the checks' examples: D 0.5, d 0.025, L 6, pitches 0.032.
+        f.text("txtPark", 0) = "0.5";
+        f.text("txtPark", 1) = "0.025";
+        f.text("txtPark", 3) = "6";
+        f.text("txtPark", 6) = "0.032";
+        f.text("txtPark", 7) = "0.032";
+    }
+    // Types `text` into `key`, presses Enter; the focus starts in that field.
+    bool enter(const std::string& key, const std::string& text)
+    {
+        f.text(key) = text;
+        f.focus = key;
+        return kv::fieldEnter(f, key);
+    }
+    kv::ScriptedIO io;
+    FormKV f;
+};
+
+struct EntryCase {
+    std::string key;
+    std::string typed;
+    double expected;  // value the field then shows
+    std::string focus;
+};
+
+TEST_F(FieldEntryTest, EnterConvertsUnitsIntoTheFieldsDisplayUnitAndMovesOn)
+{
+    const std::vector<EntryCase> cases = {
+        {"txtPar(0)", "120 kg/h", 120.0 / 3600.0, "txtPar(1)"},
+        {"txtPar(1)", "3", 3, "txtPar(2)"},
+        {"txtPar(5)", "40,5", 40.5, "txtPar(6)"},
+        // A unit typed into the heat duty is read into kW; a bare number is already kW.
+        {"txtPar(6)", "500 MW", 500000, "txtPar(7)"},
+        {"txtPar(6)", "500 MW  ", 500000, "txtPar(7)"},
+        {"txtPar(6)", "500", 500, "txtPar(7)"},
+        {"txtPar(7)", "28.3", 28.3, "txtPtr"},
+        // Pressures are shown in MPa.
+        {"txtPtr", "25 at", 25 * 0.0980665, "txtPpl"},
+        {"txtPpl", "0.4", 0.4, "txtPar(0)"},
+        {"txtPark(3)", "250 cm", 2.5, "txtPark(4)"},
+        {"txtPark(19)", "0.0002", 0.0002, "txtPark(20)"},
+        {"txtPark(20)", "1", 1, "cmbChar"},
+        {"txtPark(22)", "0.3", 0.3, "cmbChar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + " <- " + c.typed);
+        EXPECT_TRUE(enter(c.key, c.typed));
+        EXPECT_EQ(f.textOf(c.key), kv::formatNumber(c.expected));
+        EXPECT_EQ(f.focus, c.focus);
+    }
+    EXPECT_TRUE(io.events.empty());
+}
+
+TEST_F(FieldEntryTest, UnreadableTextKeepsFieldAndFocusEmptyTextJustMovesOn)
+{
+    f.c("lblStav").text = "7  iterací";
+    EXPECT_FALSE(enter("txtPar(3)", "dvacet"));
+    EXPECT_EQ(f.textOf("txtPar", 3), "dvacet");
+    EXPECT_EQ(f.focus, "txtPar(3)");
+    // Any Enter in a balance field marks the results as stale, read or not.
+    EXPECT_EQ(f.textOf("lblStav"), "Nespočteno");
+
+    EXPECT_FALSE(enter("txtPark(4)", "12 xyz"));
+    EXPECT_EQ(f.focus, "txtPark(4)");
+
+    EXPECT_TRUE(enter("txtPar(4)", ""));
+    EXPECT_EQ(f.focus, "txtPar(5)");
+    EXPECT_TRUE(enter("txtPark(9)", ""));
+    EXPECT_EQ(f.focus, "txtPark(10)");
+    EXPECT_TRUE(io.events.empty());
+}
+
+struct CheckCase {
+    std::string key;
+    std::string typed;
+    bool taken;
+    std::string box;   // "" when no box
+    std::string field; // "" when the field keeps the typed text's formatted value
+};
+
+TEST_F(FieldEntryTest, ConstructionChecksOnEnter)
+{
+    const std::string pitchBox = "Rozteč trubek menší než průměr trubky!";
+    const std::vector<CheckCase> cases = {
+        // 0.026 < 1.05 * 0.025 = 0.02625 is refused, 0.0263 is not.
+        {"txtPark(6)", "0.026", false, pitchBox, ""},
+        {"txtPark(6)", "0.0263", true, "", ""},
+        {"txtPark(6)", "2.6 cm", false, pitchBox, ""},
+        // The pitch along the flow is never tested.
+        {"txtPark(7)", "0.001", true, "", ""},
+        {"txtPark(8)", "-10", true, "", kv::formatNumber(0.6)},
+        {"txtPark(8)", "7", false, "Zadáváte rozteč větší než délka trubek!\r\nPočet přepážek musíte zadat záporně!", ""},
+        {"txtPark(8)", "0.4", true, "", ""},
+        // 20 * 0.025 = 0.5 > 0.98 * 0.5; (0.5 - 0.032) / 0.032 = 14.6 -> 15.
+        {"txtPark(10)", "20", false,
+         "Počet trubek vedle sebe převyšuje průměr pláště!\r\nOdpovídal by počet trubek 15", ""},
+        {"txtPark(10)", "19", true, "", ""},
+        {"txtPark(11)", "20", false, "Počet řad trubek za sebou převyšuje průměr pláště!\r\nOdpovídal by počet řad 15",
+         ""},
+        {"txtPark(11)", "19", true, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + " <- " + c.typed);
+        io.clear();
+        f.selectedAll.clear();
+        EXPECT_EQ(enter(c.key, c.typed), c.taken);
+        if (c.box.empty()) {
+            EXPECT_TRUE(io.events.empty());
+            EXPECT_NE(f.focus, c.key);
+        } else {
+            ASSERT_EQ(io.boxes().size(), 1u);
+            EXPECT_EQ(io.boxes()[0].text, c.box);
+            EXPECT_EQ(io.boxes()[0].title, "KV");
+            EXPECT_EQ(io.boxes()[0].icon, kv::Icon::Information);
+            EXPECT_EQ(f.focus, c.key);
+            EXPECT_EQ(f.selectedAll, c.key);
+        }
+        if (!c.field.empty())
+            EXPECT_EQ(f.textOf(c.key), c.field);
+    }
+}
+
+TEST_F(FieldEntryTest, NegativeWallThicknessBecomesTheInnerDiameter)
+{
+    EXPECT_TRUE(enter("txtPark(2)", "-0.002"));
+    EXPECT_EQ(f.textOf("txtPark", 2), "0.0210");
+    EXPECT_EQ(f.focus, "txtPark(3)");
+    // Without an outer diameter there is nothing to subtract from.
+    f.text("txtPark", 1) = "";
+    EXPECT_TRUE(enter("txtPark(2)", "-0.002"));
+    EXPECT_EQ(f.textOf("txtPark", 2), kv::formatNumber(-0.002));
+}
+
+TEST_F(FieldEntryTest, PitchCheckWithoutAPitchSuggestsNothing)
+{
+    f.text("txtPark", 6) = "";
+    EXPECT_FALSE(enter("txtPark(10)", "20"));
+    ASSERT_EQ(io.texts().size(), 1u);
+    EXPECT_EQ(io.texts()[0], "Počet trubek vedle sebe převyšuje průměr pláště!");
+}
+
+TEST_F(FieldEntryTest, PageKeysWalkTheTabsAndWrap)
+{
+    struct Step {
+        int from;
+        int key;
+        int to;
+    };
+    const std::vector<Step> steps = {{0, kv::KeyPgUp, 1}, {5, kv::KeyPgUp, 6}, {6, kv::KeyPgUp, 0},
+                                     {0, kv::KeyPgDn, 6}, {6, kv::KeyPgDn, 5}, {1, kv::KeyPgDn, 0}};
+    for (const auto& s : steps) {
+        f.currentTab = s.from;
+        EXPECT_TRUE(kv::tabKey(f, s.key));
+        EXPECT_EQ(f.currentTab, s.to) << "from " << s.from;
+    }
+    f.currentTab = 3;
+    EXPECT_FALSE(kv::tabKey(f, 13));
+    EXPECT_EQ(f.currentTab, 3);
+}
+
+TEST_F(FieldEntryTest, ChoosingATabMovesTheFocusAndRefreshesTheLengthTip)
+{
+    f.text("txtPark", 3) = "4.5";
+    f.focus = "txtRes";
+    kv::selectTab(f, 0);
+    EXPECT_EQ(f.focus, "txtPar(0)");
+    EXPECT_EQ(f.c("txtPar", 7).toolTip, "Délka trubek (m) 4.5");
+    kv::selectTab(f, 1);
+    EXPECT_EQ(f.focus, "txtPark(0)");
+    f.focus = "txtRes";
+    kv::selectTab(f, 6);
+    EXPECT_EQ(f.focus, "txtRes");
+}
+
+TEST_F(FieldEntryTest, TickedUnknownsAreCyanAndTakeTheFocus)
+{
+    f.value("chkPar", 4) = 1;
+    kv::chkParClick(f, 4);
+    EXPECT_EQ(f.c("txtPar", 4).backColor, kv::colors::Cyan);
+    EXPECT_EQ(f.focus, "txtPar(4)");
+    f.value("chkPar", 4) = 0;
+    kv::chkParClick(f, 4);
+    EXPECT_EQ(f.c("txtPar", 4).backColor, kv::colors::Window);
+
+    f.c("lblStav").text = "";
+    kv::chkParMouseDown(f);
+    EXPECT_EQ(f.textOf("lblStav"), "Nespočteno");
+}
+
+TEST_F(FieldEntryTest, ToolTipsFollowTheFields)
+{
+    struct Tip {
+        std::string key;
+        std::string text;
+        std::string tip;
+    };
+    const std::vector<Tip> tips = {
+        {"txtPar(0)", kv::formatNumber(120.0 / 3600.0), "120.0 (kg/h)"},
+        {"txtPar(1)", "2", "7200.0 (kg/h)"},
+        {"txtPar(1)", "", "Nezadáno nebo špatně!"},
+        {"txtPar(0)", "0", "Nezadáno nebo špatně!"},
+        {"txtPar(0)", "-1", "Nezadáno nebo špatně!"},
+        {"txtPark(6)", "0.032",
+         "Doporučená rozteč: d=20 mm  s=0.025-0.045;  d=25 mm  s=0.0317-0.0554; d=38 mm  s=0.0831"},
+        {"txtPark(7)", "", "Doporučená rozteč: d=20 mm  s=0.025-0.045;  d=25 mm  s=0.0317-0.0554; d=38 mm  s=0.0831"},
+        {"txtPark(8)", "", "Záporně zadáno znamená Počet přepážek"},
+    };
+    for (const auto& t : tips) {
+        f.text(t.key) = t.text;
+        kv::mouseMoveToolTip(f, t.key);
+        EXPECT_EQ(f.c(t.key).toolTip, t.tip) << t.key << " = " << t.text;
+    }
+}
+
+TEST_F(FieldEntryTest, DataSourceOptionsSwitchTheLoadCommand)
+{
+    kv::optZadkClick(f);
+    EXPECT_FALSE(f.c("cmdNactiD").enabled);
+    EXPECT_EQ(f.value("optZadk"), 1);
+    EXPECT_EQ(f.value("optZads"), 0);
+    kv::optZadsClick(f);
+    EXPECT_TRUE(f.c("cmdNactiD").enabled);
+    EXPECT_EQ(f.value("optZads"), 1);
+    kv::cmbCharClick(f);
+    EXPECT_EQ(f.focus, "txtPark(0)");
+}
+
+TEST_F(FieldEntryTest, StartUpAndActivation)
+{
+    // The designed window before its first activation.
+    EXPECT_EQ(f.caption, " Výpočet trubkového výměníku");
+    EXPECT_EQ(f.c("cmbSkS").items, (std::vector<std::string>{"kapalné", "plynné"}));
+    EXPECT_EQ(f.c("cmbSkT").items, (std::vector<std::string>{"kapalné", "plynné"}));
+    EXPECT_EQ(f.c("cmbChar").items, (std::vector<std::string>{"protiproud", "souproud"}));
+    EXPECT_EQ(f.textOf("cmdPevne"), "Zadat pevné koef.přestupu");
+    EXPECT_FALSE(f.c("txtkTr").visible);
+    EXPECT_EQ(f.textOf("SSTab1", 0), "&Základní ");
+    EXPECT_EQ(f.textOf("lblKo", 23), "Charakter nátoku trubky - plášť");
+    EXPECT_EQ(f.textOf("lblDp", 29), "Celk.tlak. ztr. v plášt. prostoru (Pa)");
+    EXPECT_EQ(kv::programState().MaxIT, 50);
+
+    kv::programState().TlumZakl = 0.35;
+    f.c("lblFile").text = "x.dat";
+    f.focus = "cmdVypoc";
+    kv::KALVOST k;
+    kv::formActivate(f, k);
+    EXPECT_EQ(kv::programState().TlumZakl, 0.5);
+    EXPECT_EQ(f.caption, " Výpočet trubkového výměníku       V " + kv::versionText());
+    EXPECT_EQ(f.textOf("lblFile"), "");
+    EXPECT_EQ(f.focus, "txtPar(0)");
+    const kv::Grid& g = f.grid("flxG");
+    EXPECT_EQ(g.cellText(0, 0), "Látka");
+    EXPECT_EQ(g.cellText(0, 1), "Xhmot");
+    EXPECT_EQ(g.cellText(0, 2), "Xmol");
+    EXPECT_EQ(g.colWidths, (std::vector<int>{2200, 800, 800}));
+    EXPECT_EQ(g.cellText(1, 0), "");
+    EXPECT_EQ(f.grid("flxG2").cellText(0, 0), "Kódové znač.");
+}
+
+TEST_F(FieldEntryTest, ExitAsksOnlyWhenResultsAreToBeWritten)
+{
+    f.value("chkRes") = 0;
+    EXPECT_TRUE(kv::cmdKon(f));
+    EXPECT_TRUE(io.events.empty());
+
+    // Asked to save (No is the default), then whether to end.
+    f.value("chkRes") = 1;
+    io.answers = {kv::Answer::No, kv::Answer::No};
+    EXPECT_FALSE(kv::cmdKon(f));
+    ASSERT_EQ(io.boxes().size(), 2u);
+    EXPECT_EQ(io.boxes()[0].text, "Chcete uložit spočítané výsledky do souboru?");
+    EXPECT_EQ(io.boxes()[0].buttons, kv::Buttons::YesNo);
+    EXPECT_EQ(io.boxes()[0].defaultButton, 1);
+    EXPECT_EQ(io.boxes()[1].text, "Chcete opravdu ukončit činnost programu?");
+
+    // Yes to saving runs the write, which has nothing to write yet.
+    io.clear();
+    io.answers = {kv::Answer::Yes, kv::Answer::Yes};
+    EXPECT_TRUE(kv::cmdKon(f));
+    EXPECT_EQ(io.texts(), (std::vector<std::string>{"Chcete uložit spočítané výsledky do souboru?",
+                                                    "Není co zapsat, nebyly spočteny výsledky!",
+                                                    "Chcete opravdu ukončit činnost programu?"}));
+}
+
+TEST_F(FieldEntryTest, ErrorsEscapingACommandAreReportedWithTheirNumber)
+{
+    kv::runCommand("Složení", [] { kv::raise(kv::ErrSubscript); });
+    ASSERT_EQ(io.boxes().size(), 1u);
+    EXPECT_EQ(io.boxes()[0].text, "Složení - Chyba č. 9\r\nIndex mimo rozsah");
+    EXPECT_EQ(io.boxes()[0].icon, kv::Icon::Error);
+}
+
+}  // namespace

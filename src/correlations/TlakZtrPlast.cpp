@@ -27,7 +27,7 @@ double windowHalfAngle(float hPrep)
         if (std::fabs(std::cos(phi) - c) < 1e-5)
             return phi;
     }
-    char text[160];
+    char text[256];
     std::snprintf(text, sizeof text, "Nelze určit úhel úseče přepážky (relativní výška přepážky %g)",
                   static_cast<double>(hPrep));
     raise(ErrInvalidCall, text);

@@ -1,6 +1,7 @@
 // Tube-side pressure drop: friction and local losses per pass, turns in the
 // heads, and both nozzles.
 #include "correlations/Common.h"
+#include "correlations/Friction.h"
 #include "model/KALVOST.h"
 
 #include <cmath>
@@ -11,10 +12,6 @@ namespace kv {
 using namespace corr;
 
 namespace {
-
-// Colebrook by Newton on s = sqrt(lambda) converges in a handful of steps from
-// lambda = 0.1; this many means it never will.
-constexpr int kColebrookMaxIterations = 200;
 
 struct Nozzle {
     double Re, G, v, dP;
@@ -35,10 +32,10 @@ Nozzle tubeNozzle(Proud& tr, bool liquid, float T, float d, const Vec22& x)
 
 }  // namespace
 
-double KALVOST::HLTU1(double Re, double d, double EPS)
+double colebrookFriction(double Re, double d, double EPS, int maxIterations)
 {
     double lambda = 0.1;
-    for (int it = 0; it < kColebrookMaxIterations; ++it) {
+    for (int it = 0; it < maxIterations; ++it) {
         const double s = csqrt(lambda);
         const double rel = cdiv(EPS, 3.71 * d);
         const double r = rel + cdiv(2.51, Re * s);
@@ -54,13 +51,15 @@ double KALVOST::HLTU1(double Re, double d, double EPS)
         if (std::fabs(cdiv(s1 - s, s1)) <= 1e-5)
             return lambda;
     }
-    char text[160];
+    char text[256];
     std::snprintf(text, sizeof text,
                   "Součinitel tření v trubkách (Colebrookova rovnice) nekonverguje ani po %d iteracích "
                   "(Re = %g, d = %g m, drsnost = %g m)",
-                  kColebrookMaxIterations, Re, d, EPS);
+                  maxIterations, Re, d, EPS);
     raise(ErrInvalidCall, text);
 }
+
+double KALVOST::HLTU1(double Re, double d, double EPS) { return colebrookFriction(Re, d, EPS); }
 
 double KALVOST::HLTR(double Re, double d, double EPS)
 {

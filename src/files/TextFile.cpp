@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -243,43 +244,53 @@ std::string numberText(double x, int digits)
 {
     if (x == 0.0)
         return "0";
+    // Significant digits and exponent: the shortest that reads back as x, or
+    // rounded to `digits` when that needs more.
     char buf[64];
-    // The shortest text that reads back as x, when it has few enough digits.
-    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general);
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
     std::string s(buf, res.ptr);
-    size_t sig = 0;
-    bool leading = true;
-    for (char ch : s) {
-        if (ch == 'e')
-            break;
-        if (ch >= '0' && ch <= '9') {
-            if (ch != '0')
-                leading = false;
-            if (!leading)
-                ++sig;
-        }
+    size_t e = s.find('e');
+    std::string mant = s.substr(0, e);
+    std::string sign;
+    if (mant[0] == '-') {
+        sign = "-";
+        mant.erase(0, 1);
     }
-    if (static_cast<int>(sig) > digits) {
-        res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+    std::string ds;
+    for (char ch : mant)
+        if (ch != '.')
+            ds += ch;
+    if (static_cast<int>(ds.size()) > digits) {
+        res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
         s.assign(buf, res.ptr);
+        e = s.find('e');
+        ds.clear();
+        for (char ch : s.substr(0, e))
+            if (ch >= '0' && ch <= '9')
+                ds += ch;
     }
-    // Exponents as the classic "1E-05" / "1.5E+20".
-    const size_t e = s.find('e');
-    if (e != std::string::npos) {
-        std::string mant = s.substr(0, e);
-        std::string ex = s.substr(e + 1);
-        char sign = '+';
-        if (!ex.empty() && (ex[0] == '+' || ex[0] == '-')) {
-            sign = ex[0];
-            ex.erase(0, 1);
-        }
-        while (ex.size() > 2 && ex[0] == '0')
-            ex.erase(0, 1);
-        if (ex.size() < 2)
-            ex.insert(0, "0");
-        s = mant + "E" + sign + ex;
+    const int exp10 = std::atoi(s.c_str() + e + 1);
+    while (ds.size() > 1 && ds.back() == '0')
+        ds.pop_back();
+    const int n = static_cast<int>(ds.size());
+
+    std::string out = sign;
+    if (exp10 < -4 || exp10 >= digits) {
+        // "1E-05", "2.5E+20" as the classic writer has them.
+        out += ds[0];
+        if (n > 1)
+            out += "." + ds.substr(1);
+        char ex[16];
+        std::snprintf(ex, sizeof ex, "E%c%02d", exp10 < 0 ? '-' : '+', exp10 < 0 ? -exp10 : exp10);
+        out += ex;
+    } else if (exp10 < 0) {
+        out += "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + ds;
+    } else if (n <= exp10 + 1) {
+        out += ds + std::string(static_cast<size_t>(exp10 + 1 - n), '0');
+    } else {
+        out += ds.substr(0, static_cast<size_t>(exp10 + 1)) + "." + ds.substr(static_cast<size_t>(exp10 + 1));
     }
-    return s;
+    return out;
 }
 
 bool parseNumber(std::string_view text, double& value, bool allowComma, bool* overflow)

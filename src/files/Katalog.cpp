@@ -21,6 +21,8 @@ constexpr const char* kFile = "normvym.dta";
 constexpr size_t kMaxCatalogue = 4u << 20;
 constexpr int kFields = 24;
 
+std::string g_catalogueFile;
+
 struct Record {
     std::string kod;
     std::array<double, kFields> v{};  // v[1..23]
@@ -46,7 +48,7 @@ Record readRecord(FieldReader& in)
 // The catalogue's text, or "" with the not-found box already shown.
 bool openCatalogue(std::string& text)
 {
-    const std::string path = findDataFile(kFile);
+    const std::string path = g_catalogueFile.empty() ? findDataFile(kFile) : g_catalogueFile;
     const TextRead file = path.empty() ? TextRead{ReadStatus::NotFound, {}, 0} : readTextFile(path, kMaxCatalogue);
     switch (file.status) {
     case ReadStatus::Ok: text = file.text; return true;
@@ -85,6 +87,8 @@ void setCombo(Control& c, const std::string& text)
 }
 
 }  // namespace
+
+void setCatalogueFile(const std::string& path) { g_catalogueFile = path; }
 
 void prepareCatalogueGrid(FormKV& f, int blankRows)
 {

@@ -3,6 +3,8 @@
 // in the grid flxG2, and taking one of them into the construction fields.
 #include "calc/FormKV.h"
 
+#include <string>
+
 namespace kv {
 
 // Column alignment code of a centred grid column.
@@ -20,5 +22,8 @@ void Command1(FormKV& f);
 // current row into txtKod, txtPark(0..21) and cmbChar, then tab 1.
 void flxG2_DblClick(FormKV& f);
 void flxG2_KeyPress(FormKV& f, int keyAscii);
+
+// Reads the catalogue from `path` instead; "" goes back to the data folder's file.
+void setCatalogueFile(const std::string& path);
 
 }  // namespace kv

@@ -24,8 +24,11 @@ void OznacRozsah(FormKV& f, const std::string& name, std::span<const double> dol
         // An empty field ends the test; the later fields keep their colour.
         if (c.text.empty())
             return;
-        const double v = fieldSingle(c.text);
-        c.foreColor = v < at(dolni, k) || v > at(horni, k) ? colors::Red : colors::Black;
+        // Compared as Single, so that a displayed 0.02 equals the bound 0.02.
+        const float v = fieldSingle(c.text);
+        const auto lo = static_cast<float>(at(dolni, k));
+        const auto hi = static_cast<float>(at(horni, k));
+        c.foreColor = v < lo || v > hi ? colors::Red : colors::Black;
     }
 }
 

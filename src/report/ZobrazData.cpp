@@ -24,7 +24,14 @@ void setCombo(Control& c, const std::string& text)
 
 // Heat duty and pressures: the formatter's text of the stored value, read back
 // and divided, in the general 15-digit form.
-std::string scaled(double stored, double scale) { return numberText(val(formatNumber(stored)) / scale, 15); }
+std::string scaled(double stored, double scale)
+{
+    const std::string shown = formatNumber(stored);
+    double v = 0;
+    if (!parseNumber(shown, v, true))
+        v = val(shown);
+    return numberText(v / scale, 15);
+}
 
 // Role of a stream from its temperature rise: a fall, however small, is hot;
 // a rise up to 0.0001 K counts as a phase change.

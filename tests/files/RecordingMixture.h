@@ -3,6 +3,7 @@
 // water-like properties, so the load order and a save/load round trip can be seen.
 #include "model/KALVOST.h"
 #include "model/Mixture.h"
+#include "model/RunError.h"
 
 #include <map>
 #include <memory>
@@ -83,7 +84,7 @@ public:
     double p(double v) const
     {
         if (failProperties)
-            throw std::runtime_error("vlastnosti nejsou k dispozici");
+            kv::raise(kv::ErrAutomation, "Vlastnosti látek nejsou k dispozici");
         return v;
     }
     double HustKap(double, const kv::Vec22&) override { return p(990); }

@@ -72,13 +72,4 @@ double Canvas::TextWidth(const std::string& text) const
     return w > 0 ? static_cast<double>(utf8Length(text)) * FontSize * 20.0 * 0.55 * scaleWidth() / w : 0.0;
 }
 
-size_t utf8Length(const std::string& s)
-{
-    size_t n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 }  // namespace kv

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Utf8.h"
 // A 2-D drawing surface in user coordinates, the way the graph and the tube-sheet
 // sketch draw: lines, boxes, circles, points and text at a current position.
 // The base keeps the current point and the drawing attributes; a backend only
@@ -78,8 +79,5 @@ protected:
 private:
     double m_x1 = 0, m_y1 = 0, m_x2 = 1, m_y2 = 1;
 };
-
-// Number of characters (code points) of a UTF-8 text.
-size_t utf8Length(const std::string& s);
 
 }  // namespace kv

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Utf8.h"
 // Writing the accumulated results text: appended to a text file, or exported as a
 // word-processor document or a spreadsheet workbook. Commands of the main window.
 #include "calc/FormKV.h"
@@ -40,8 +41,6 @@ std::string exportFileName(const std::string& chosen, int type);
 // Lines of a text separated by CR LF; text after the last CR LF is returned in `rest`.
 std::vector<std::string> splitLines(const std::string& text, std::string* rest = nullptr);
 std::vector<std::string> splitTabs(const std::string& line);
-size_t utf8Length(const std::string& s);
-std::string utf8Left(const std::string& s, size_t count);
 
 void cmdZapis(FormKV& f);  // "Zapsat do souboru"
 void cmdNFile(FormKV& f);  // "Založit nový soubor"

@@ -1,0 +1,319 @@
+#include "calc/Commands.h"
+#include "calc/ProgramState.h"
+#include "calc/StreamRole.h"
+#include "calc/Vypocet.h"
+#include "model/CheckedMath.h"
+#include "model/Format.h"
+#include "model/RunError.h"
+#include "model/UserIO.h"
+#include "model/proplib/EquationSolver.h"
+#include "model/proplib/Utility.h"
+#include "model/Utf8.h"
+#include "solver/Aplik.h"
+#include "solver/SolveSteps.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+#include <string>
+
+namespace kv {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// Thrown when the user cancelled the save dialog: the run ends at once.
+struct RunCancelled {};
+
+class Calculation {
+public:
+    Calculation(FormKV& f, KALVOST& k) : m_f(f), m_k(k), m_ps(programState()) {}
+
+    void run();
+
+private:
+    // One statement of the command. A run-time error is shown with its number and
+    // description and the command goes on with the next statement, so a failing
+    // step leaves only its own outputs as they were.
+    template <class Fn>
+    bool step(Fn&& fn)
+    {
+        try {
+            fn();
+            return true;
+        } catch (const RunError& e) {
+            fail(e.number(), e.description());
+        } catch (const std::exception& e) {
+            fail(ErrInvalidCall, e.what());
+        }
+        return false;
+    }
+
+    void fail(int number, const std::string& description)
+    {
+        if (number == ErrCancel) {
+            userIO().message("Uživatel stiskl CANCEL, data neuložena!", "KV", Icon::Error);
+            hideProgress();
+            throw RunCancelled{};
+        }
+        userIO().message("Výpočet - Chyba č. " + std::to_string(number) + kCrLf + description, "KV", Icon::Error);
+    }
+
+    void showProgress(int v)
+    {
+        m_f.c("pbAn").visible = true;
+        m_f.setProgress(v);
+    }
+    void hideProgress() { m_f.c("pbAn").visible = false; }
+
+    void saveInput();
+    void solve();
+    void resultFields();
+    void markVelocities();
+    void report();
+    std::string wrongDirectionText() const;
+
+    FormKV& m_f;
+    KALVOST& m_k;
+    ProgramState& m_ps;
+
+    std::array<int16_t, 22> m_ip{};     // list of unknowns, xx indices in 1..3
+    std::array<double, 10> m_x{};       // the solver's copy of xx(0..9)
+    std::array<double, 4> m_FF{};       // residuals 1..3
+    std::array<double, 11> m_work{};    // solver work array
+    int16_t m_status = 0;
+    int16_t m_iterations = 0;
+    int16_t m_usedTrTyp = 0;
+    int16_t m_usedPlTyp = 0;
+    bool m_wrongDirection = false;
+};
+
+void Calculation::run()
+{
+    m_f.setStatus("Počítám...");
+    userIO().repaint();
+
+    // A field that could not be read leaves part of the record from an earlier
+    // input; a result computed from that would look valid, so nothing is computed.
+    bool transferred = false;
+    step([&] { transferred = PrevezmiVstup(m_f, m_k); });
+    if (!transferred) {
+        m_f.setStatus("Nespočteno!");
+        return;
+    }
+
+    int16_t design = 0;
+    step([&] { design = checkDesignData(m_k); });
+    if (design != 0)
+        return;
+    bool selected = true;
+    step([&] { selected = selectUnknowns(m_k, m_ip); });
+    if (!selected) {
+        m_f.setStatus("Nespočteno!");
+        return;
+    }
+
+    if (m_f.find("chkZap") && m_f.find("chkZap")->value == 1)
+        saveInput();
+
+    showProgress(1);
+    step([&] { setStartCoefficients(m_k); });
+    step([&] { ZobrazData(m_f, m_k); });
+    step([&] { loadSolutionVector(m_k); });
+    bool propertiesOk = true;
+    step([&] { propertiesOk = startProperties(m_k); });
+    if (!propertiesOk)
+        return;
+    m_f.setProgress(10);
+
+    std::copy(m_k.xxVec().begin() + 1, m_k.xxVec().begin() + 10, m_x.begin() + 1);
+    m_ps.TlumKonst = m_ps.TlumZakl;
+    // The status starts as "not converged", so that a solve that raised is never
+    // taken for a converged one.
+    m_status = SolveIterationLimit;
+    bool solved = false;
+    step([&] {
+        solve();
+        solved = true;
+    });
+    if (!solved) {
+        m_f.setStatus("Nespočteno!");
+        hideProgress();
+        return;
+    }
+    m_f.setProgress(25);
+
+    if (m_status > 0) {
+        step([&] {
+            Aplik aplik(m_k);
+            aplik.FUN(m_x, m_FF, 3, m_work);
+        });
+        m_f.setStatus("Nespočteno!");
+        if (m_status == SolveIterationLimit) {
+            m_f.setStatus(std::to_string(m_iterations) + "  it. DIVERGENCE!");
+            step([&] {
+                const double sum = std::fabs(m_FF[1]) + std::fabs(m_FF[2]) + std::fabs(m_FF[3]);
+                userIO().message("Překročen max.počet iterací " + std::to_string(m_ps.MaxIT) + kCrLf +
+                                     "Suma Abs reziduí = " + formatNumber(sum),
+                                 "KV", Icon::Information);
+            });
+        }
+        if (m_status == SolveSingular)
+            m_f.setStatus(std::to_string(m_iterations) + "  it. SINGULARITA!");
+        if (heatAndAreaUnknown(m_k)) {
+            userIO().message(kTextHeatAreaHint, "KV", Icon::Information);
+            return;
+        }
+    }
+
+    std::copy(m_x.begin() + 1, m_x.begin() + 10, m_k.xxVec().begin() + 1);
+    m_usedTrTyp = m_k.TrTyp;
+    m_usedPlTyp = m_k.PlTyp;
+    step([&] { writeBack(m_k); });
+    // The residuals take each stream's direction from the roles of the entered
+    // estimates; a solution whose temperatures run the other way satisfies the
+    // equations but is not the exchanger the user meant.
+    m_wrongDirection = m_status == 0 && (streamRole(m_k.Ttrubo, m_k.Ttrubi) != m_usedTrTyp ||
+                                         streamRole(m_k.Tplasto, m_k.Tplasti) != m_usedPlTyp);
+
+    step([&] { m_f.c("txtPar", 7).toolTip = "Délka trubek (m) " + formatPicture(m_k.xx(8), "#.000"); });
+    m_ps.VyslZacatek = static_cast<long>(utf8Length(m_f.textOf("txtRes")));
+    step([&] { ZobrazData(m_f, m_k); });
+    m_f.setProgress(50);
+    resultFields();
+
+    if (m_wrongDirection) {
+        m_f.setStatus("Nespočteno!");
+        userIO().message(wrongDirectionText(), "KV", Icon::Warning);
+    }
+    if (m_status != 0 || m_wrongDirection) {
+        hideProgress();
+        return;
+    }
+
+    m_f.setProgress(70);
+    step([&] { m_k.TlakZtrTrubky(); });
+    step([&] { ZobrazTlakTrubky(m_f, m_k); });
+    m_f.setProgress(90);
+    step([&] { m_k.TlakZtrPlast(); });
+    step([&] { ZobrazTlakPlast(m_f, m_k); });
+    m_f.setStatus(std::to_string(m_iterations) + "  iterací");
+
+    markVelocities();
+    report();
+    hideProgress();
+}
+
+void Calculation::saveInput()
+{
+    FileDialogSpec spec;
+    spec.filter = std::string("Všechny soubory (*.*)|*.*|Datové") + "(*.dat)|*.dat|Výsledkové (*.res)|*.res";
+    spec.filterIndex = 2;
+    spec.flags = 4;
+    std::string name;
+    if (!step([&] { name = userIO().saveFile(spec); }))
+        return;
+    // The label names the file only once the data are in it; a failed save has
+    // told the user itself.
+    step([&] {
+        m_k.UlozData(name);
+        if (m_k.UlozVysledek == 0)
+            m_f.c("lblFile").text = name;
+    });
+}
+
+void Calculation::solve()
+{
+    Aplik aplik(m_k);
+    m_iterations = EquationSolver::instance().Solve(aplik, 3, 3, 8, m_x, m_ip, m_work, m_status, kSolveTolerance,
+                                                    m_ps.TlumKonst, static_cast<int16_t>(m_ps.MaxIT));
+}
+
+void Calculation::resultFields()
+{
+    // Locals start at 0 as the command's own variables do; a failing formula
+    // leaves its value and the field after it shows what is there.
+    float dT1 = 0, dT2 = 0, r = 0, dTef = 0;
+    double dTln = 0, F = 0;
+    step([&] { dT1 = m_k.Tplasto - m_k.Ttrubi; });
+    step([&] { dT2 = m_k.Tplasti - m_k.Ttrubo; });
+    step([&] {
+        r = toSingle(cdiv(dT1, dT2));
+        if (r < 0)
+            r = std::fabs(r);
+    });
+    step([&] { dTln = std::fabs(cdiv(dT1 - dT2, clog(r))); });
+    step([&] { dTef = toSingle(cdiv(cdiv(m_k.Q, m_k.Kprostup), m_k.Plocha)); });
+    step([&] { F = cdiv(dTef, dTln); });
+
+    step([&] { m_f.text("txtTr", 1) = formatNumber(m_k.Alfai); });
+    step([&] { m_f.text("txtTr", 2) = formatNumber(m_k.Alfao); });
+    step([&] { m_f.text("txtTr", 3) = formatNumber(dTln); });
+    step([&] { m_f.text("txtTr", 5) = formatNumber(m_k.Twi); });
+    step([&] { m_f.text("txtTr", 6) = formatNumber(m_k.Two); });
+    step([&] { m_f.text("txtTr", 18) = formatNumber(F); });
+    step([&] { m_f.text("txtTr", 19) = formatNumber(dTef); });
+    step([&] {
+        const float kS = toSingle(static_cast<double>(m_k.Plocha) * m_k.Kprostup);
+        m_f.text("txtTr", 20) = formatNumber(cdiv(kS, m_k.WTr.value_or(0.0)));
+    });
+}
+
+void Calculation::markVelocities()
+{
+    const double tube = m_k.TrubKap ? 1.5 : 10;
+    const double shell = m_k.PlastKap ? 1.5 : 10;
+    const std::array<int16_t, 8> index = {7, 0, 6, 10, 15, 19, 21, 25};
+    const std::array<double, 8> lower = {0, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02};
+    const std::array<double, 8> upper = {0, tube, tube, tube, shell, shell, shell, shell};
+    step([&] { OznacRozsah(m_f, "txtDp", lower, upper, index, 0); });
+}
+
+void Calculation::report()
+{
+    const Control* ask = m_f.find("chkVysl");
+    if (ask && ask->value == 1) {
+        const Answer a = userIO().message("Zapsat výsledky do okna výsledků?", "KV", Icon::Question, Buttons::YesNo);
+        if (a != Answer::Yes)
+            return;
+    }
+    step([&] { SestavZpravu(m_f, m_k, m_ps.VyslText); });
+    m_f.text("txtRes") = m_ps.VyslText;
+}
+
+std::string Calculation::wrongDirectionText() const
+{
+    std::string t = "Odhady neznámých daly nesprávný směr toku tepla!";
+    auto side = [&](const char* stream, int16_t used, float outlet, float inlet) {
+        const int16_t solved = streamRole(outlet, inlet);
+        if (solved != used)
+            t += std::string(kCrLf) + stream + ": podle odhadů " + streamRoleLabel(used) + ", podle výsledku " +
+                 streamRoleLabel(solved);
+    };
+    side("Proud v trubkách", m_usedTrTyp, m_k.Ttrubo, m_k.Ttrubi);
+    side("Proud v plášti", m_usedPlTyp, m_k.Tplasto, m_k.Tplasti);
+    t += std::string(kCrLf) + "Výsledek neplatí. Opravte odhady a spusťte výpočet znovu.";
+    return t;
+}
+
+}  // namespace
+
+void cmdVypocMouseDown(FormKV& f) { f.setStatus("Počítám..."); }
+
+void cmdVypoc(FormKV& f, KALVOST& k)
+{
+    if (utf8Length(programState().VyslText) >= kVyslTextLimit) {
+        userIO().message(std::string("Výsledkové okno je již přeplněno! Uložte je nebo zpracujte,") + kCrLf +
+                             "SMAŽTE HO a potom spusťte výpočet ještě jednou!",
+                         "COND", Icon::Warning);
+        return;
+    }
+    try {
+        Calculation(f, k).run();
+    } catch (const RunCancelled&) {
+    }
+}
+
+}  // namespace kv

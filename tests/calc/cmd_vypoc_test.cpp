@@ -1,0 +1,348 @@
+#include "CalcFixture.h"
+#include "calc/Commands.h"
+#include "calc/FieldNumber.h"
+#include "support/FakeMixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace kv;
+using kvtest::Box;
+using kvtest::boxesOf;
+
+namespace {
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+bool endsWith(const std::string& s, const std::string& suffix)
+{
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string repeat(const std::string& s, size_t n)
+{
+    std::string r;
+    r.reserve(s.size() * n);
+    for (size_t i = 0; i < n; ++i)
+        r += s;
+    return r;
+}
+
+double fieldValue(const FormKV& f, const char* name, int index)
+{
+    return static_cast<double>(readFieldSingle(f.textOf(name, index)));
+}
+
+}  // namespace
+
+class CmdVypocTest : public kvtest::CalcTest {
+protected:
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        kvtest::useFakeMixtures(k);
+        f.c("pbAn").visible = false;
+    }
+    void tick(std::initializer_list<int> unknowns)
+    {
+        for (int i = 0; i < 8; ++i)
+            f.value("chkPar", i) = 0;
+        for (int i : unknowns)
+            f.value("chkPar", i) = 1;
+    }
+    const std::string& status() { return f.c("lblStav").text; }
+};
+
+TEST_F(CmdVypocTest, FullResultsTextStopsBeforeAnythingHappens)
+{
+    // Counted in characters: 45000 Czech letters are twice as many bytes.
+    tick({0, 1, 2, 4});  // rejected selection, so the run ends early
+    programState().VyslText = repeat("č", 45000);
+    cmdVypoc(f, k);
+    EXPECT_EQ(f.statusLog, (std::vector<std::string>{"Počítám...", "Nespočteno!"}));
+    EXPECT_EQ(k.L, 3.0f);
+
+    io.clear();
+    f.statusLog.clear();
+    KALVOST untouched;
+    programState().VyslText = repeat("x", 45001);
+    cmdVypocMouseDown(f);
+    cmdVypoc(f, untouched);
+    EXPECT_EQ(boxesOf(io), (std::vector<Box>{{"Výsledkové okno je již přeplněno! Uložte je nebo zpracujte,\r\n"
+                                              "SMAŽTE HO a potom spusťte výpočet ještě jednou!",
+                                              "COND", Icon::Warning}}));
+    EXPECT_EQ(f.statusLog, std::vector<std::string>{"Počítám..."});
+    EXPECT_EQ(untouched.L, 0.0f);
+    EXPECT_TRUE(f.progressLog.empty());
+}
+
+TEST_F(CmdVypocTest, UnreadableInputComputesNothing)
+{
+    f.text("txtPark", 3) = "";
+    cmdVypoc(f, k);
+    EXPECT_EQ(boxesOf(io), (std::vector<Box>{{"Nebyla dosud načtena data!", "Sejmi data", Icon::Warning}}));
+    EXPECT_EQ(f.statusLog, (std::vector<std::string>{"Počítám...", "Nespočteno!"}));
+    EXPECT_TRUE(f.progressLog.empty());
+    EXPECT_FALSE(k.Alfakon.has_value());
+}
+
+TEST_F(CmdVypocTest, CheckFailuresEndTheRunWithTheirBoxes)
+{
+    struct Case {
+        const char* name;
+        const char* field;
+        int index;
+        const char* text;
+        std::vector<int> unknowns;
+        const char* box;
+        std::vector<std::string> statuses;
+    };
+    const std::vector<std::string> running{"Počítám..."};
+    const std::vector<std::string> notDone{"Počítám...", "Nespočteno!"};
+    const Case cases[] = {
+        {"short tubes", "txtPark", 3, "0.0499", {4, 5, 6}, "Nerálná konstrukční data! Zkontrolujte!", running},
+        {"narrow shell", "txtPark", 0, "0.049", {4, 5, 6}, "Nerálná konstrukční data! Zkontrolujte!", running},
+        {"no flow", "txtPar", 1, "0.0009", {4, 5, 6}, "Nerálná základní data! Zkontrolujte!", running},
+        {"tiny area", "txtPar", 7, "0.0199", {4, 5, 6}, "Nerálná základní data! Zkontrolujte!", running},
+        {"four unknowns", "txtPar", 0, "2", {0, 1, 4, 6},
+         "Nevybrali jste správně 3 neznámé k výpočtu!\r\nNebo zadáváte přeurčené známé (Q a údaje jednoho proudu)",
+         notDone},
+        {"tube side fixed twice", "txtPar", 0, "2", {0, 2, 4},
+         "Nevybrali jste správně 3 neznámé k výpočtu!\r\nNebo zadáváte přeurčené známé (Q a údaje jednoho proudu)",
+         notDone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        io.clear();
+        f.statusLog.clear();
+        f.progressLog.clear();
+        kvtest::fillWaterWater(f);
+        tick({});
+        for (int i : c.unknowns)
+            f.value("chkPar", i) = 1;
+        f.text(c.field, c.index) = c.text;
+        cmdVypoc(f, k);
+        EXPECT_EQ(boxesOf(io), (std::vector<Box>{{c.box, "KV", Icon::Error}}));
+        EXPECT_EQ(f.statusLog, c.statuses);
+        EXPECT_TRUE(f.progressLog.empty());
+    }
+}
+
+TEST_F(CmdVypocTest, CancelledSaveEndsTheRunAfterTheTransfer)
+{
+    f.value("chkZap") = 1;
+    cmdVypoc(f, k);  // no file queued: the user cancels
+    ASSERT_EQ(io.events.size(), 2u);
+    const FileDialogSpec& d = io.events[0].dialog;
+    EXPECT_EQ(io.events[0].kind, ScriptedIO::Event::Save);
+    EXPECT_EQ(d.filter, "Všechny soubory (*.*)|*.*|Datové(*.dat)|*.dat|Výsledkové (*.res)|*.res");
+    EXPECT_EQ(d.filterIndex, 2);
+    EXPECT_EQ(d.flags, 4);
+    EXPECT_EQ(boxesOf(io), (std::vector<Box>{{"Uživatel stiskl CANCEL, data neuložena!", "KV", Icon::Error}}));
+    EXPECT_FALSE(f.c("pbAn").visible);
+    EXPECT_TRUE(f.progressLog.empty());
+    EXPECT_EQ(f.statusLog, std::vector<std::string>{"Počítám..."});
+    // The input is already in the record; nothing was computed from it.
+    EXPECT_EQ(k.L, 3.0f);
+    EXPECT_EQ(k.IPOM(6), 1);
+    EXPECT_FALSE(k.Alfakon.has_value());
+}
+
+TEST_F(CmdVypocTest, SavesTheInputThenStopsOnNegativeShellReynolds)
+{
+    kvtest::FakeProps odd;
+    odd.muL = -1e-3;  // only a broken property source gives a negative Reynolds number
+    kvtest::useFakeMixtures(k, {}, odd);
+    const auto dir = std::filesystem::temp_directory_path() / ("kv_calc_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "vstup.dat").string();
+    f.value("chkZap") = 1;
+    io.files.push_back(file);
+
+    cmdVypoc(f, k);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(f.textOf("lblFile"), file);
+    EXPECT_EQ(boxesOf(io), (std::vector<Box>{{"Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj", "KV",
+                                              Icon::Error}}));
+    // The progress bar is left as it was when the run stopped.
+    EXPECT_EQ(f.progressLog, std::vector<int>{1});
+    EXPECT_TRUE(f.c("pbAn").visible);
+    ASSERT_TRUE(k.Alfakon.has_value());
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(CmdVypocTest, FailedSaveLeavesTheFileLabel)
+{
+    kvtest::FakeProps odd;
+    odd.muL = -1e-3;  // stops the run soon after the save
+    kvtest::useFakeMixtures(k, {}, odd);
+    f.value("chkZap") = 1;
+    f.text("lblFile") = "stary.dat";
+    io.files.push_back("/nonexistent-dir/kv/vstup.dat");
+    cmdVypoc(f, k);
+    EXPECT_EQ(f.textOf("lblFile"), "stary.dat");
+    ASSERT_FALSE(io.texts().empty());
+    EXPECT_TRUE(startsWith(io.texts()[0], "Uložit - Chyba č. ")) << io.texts()[0];
+}
+
+TEST_F(CmdVypocTest, FailingStepIsReportedAndTheRunGoesOn)
+{
+    // No inner diameter: the wall conductance divides by zero, the later steps still run.
+    f.text("txtPark", 2) = "0";
+    cmdVypoc(f, k);
+    const auto texts = io.texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "Výpočet - Chyba č. 11\r\nDělení nulou");
+    EXPECT_EQ(io.boxes()[0].title, "KV");
+    EXPECT_EQ(io.boxes()[0].icon, Icon::Error);
+    ASSERT_GE(f.progressLog.size(), 2u);
+    EXPECT_EQ(f.progressLog[0], 1);
+    EXPECT_EQ(f.progressLog[1], 10);
+    // The display after the failing step ran.
+    EXPECT_EQ(f.textOf("txtPark", 2), "0");
+    EXPECT_FALSE(f.textOf("txtPar", 7).empty());
+}
+
+// Runs that need the equation solver and the correlations.
+
+TEST_F(CmdVypocTest, ConvergedRunFillsResultsAndAppendsTheReport)
+{
+    programState().VyslText = "starý text\r\n";
+    f.text("txtRes") = programState().VyslText;
+    cmdVypoc(f, k);
+
+    ASSERT_TRUE(io.boxes().empty()) << io.texts()[0];
+    ASSERT_EQ(f.statusLog.size(), 2u);
+    EXPECT_EQ(f.statusLog[0], "Počítám...");
+    const std::string last = f.statusLog[1];
+    ASSERT_TRUE(endsWith(last, "  iterací")) << last;
+    EXPECT_GT(std::stoi(last), 0);
+    EXPECT_EQ(f.progressLog, (std::vector<int>{1, 10, 25, 50, 70, 90}));
+    EXPECT_FALSE(f.c("pbAn").visible);
+    EXPECT_EQ(io.repaints, 1);
+
+    // The balance closes on both sides with the solved members.
+    const double WTr = *k.WTr, WPl = *k.WPl;
+    EXPECT_NEAR(WTr * (k.Ttrubi - k.Ttrubo), k.Q, 0.02 * k.Q);
+    EXPECT_NEAR(WPl * (k.Tplasto - k.Tplasti), k.Q, 0.02 * k.Q);
+    EXPECT_GT(k.Q, 0.0f);
+    EXPECT_LT(k.Ttrubo, 80.0f);
+    EXPECT_GT(k.Tplasto, 20.0f);
+
+    for (int i : {1, 2, 3, 5, 6, 18, 19, 20})
+        EXPECT_FALSE(f.textOf("txtTr", i).empty()) << "txtTr(" << i << ")";
+    EXPECT_NEAR(fieldValue(f, "txtTr", 1), *k.Alfai, 1e-3 * *k.Alfai);
+    const double dT1 = k.Tplasto - k.Ttrubi, dT2 = k.Tplasti - k.Ttrubo;
+    const double ln = std::fabs((dT1 - dT2) / std::log(dT1 / dT2));
+    EXPECT_NEAR(fieldValue(f, "txtTr", 3), ln, 1e-3 * ln);
+    const double ef = k.Q / k.Kprostup / k.Plocha;
+    EXPECT_NEAR(fieldValue(f, "txtTr", 19), ef, 1e-3 * ef);
+    EXPECT_NEAR(fieldValue(f, "txtTr", 18), ef / ln, 1e-3);
+    EXPECT_NEAR(fieldValue(f, "txtTr", 20), k.Plocha * k.Kprostup / WTr, 1e-3);
+    EXPECT_TRUE(startsWith(f.c("txtPar", 7).toolTip, "Délka trubek (m) "));
+
+    ASSERT_TRUE(k.dPtr.has_value());
+    ASSERT_TRUE(k.dPpl.has_value());
+    EXPECT_GT(*k.dPtr, 0.0);
+    EXPECT_GT(*k.dPpl, 0.0);
+    EXPECT_FALSE(f.textOf("txtDp", 0).empty());
+
+    EXPECT_EQ(programState().VyslZacatek, 12);  // characters of the old text
+    EXPECT_GT(programState().VyslText.size(), 12u);
+    EXPECT_TRUE(startsWith(programState().VyslText, "starý text\r\n"));
+    EXPECT_EQ(f.textOf("txtRes"), programState().VyslText);
+}
+
+TEST_F(CmdVypocTest, ConfirmationDecidesAboutTheReport)
+{
+    f.value("chkVysl") = 1;
+    io.answers.push_back(Answer::No);
+    cmdVypoc(f, k);
+    ASSERT_EQ(boxesOf(io), (std::vector<Box>{{"Zapsat výsledky do okna výsledků?", "KV", Icon::Question}}));
+    EXPECT_EQ(io.boxes()[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(programState().VyslText.empty());
+    EXPECT_FALSE(f.c("pbAn").visible);
+    EXPECT_TRUE(k.dPtr.has_value());  // only the report was skipped
+
+    io.clear();
+    io.answers.push_back(Answer::Yes);
+    cmdVypoc(f, k);
+    EXPECT_FALSE(programState().VyslText.empty());
+    EXPECT_EQ(f.textOf("txtRes"), programState().VyslText);
+}
+
+TEST_F(CmdVypocTest, IterationLimitReportsDivergenceAndSkipsPressureDrops)
+{
+    programState().MaxIT = 1;
+    f.text("txtPar", 4) = "79";  // poor estimates
+    f.text("txtPar", 5) = "21";
+    f.text("txtPar", 6) = "5";
+    cmdVypoc(f, k);
+
+    ASSERT_EQ(io.boxes().size(), 1u);
+    const std::string text = io.texts()[0];
+    EXPECT_TRUE(startsWith(text, "Překročen max.počet iterací 1\r\nSuma Abs reziduí = ")) << text;
+    EXPECT_EQ(io.boxes()[0].icon, Icon::Information);
+    EXPECT_EQ(f.statusLog, (std::vector<std::string>{"Počítám...", "Nespočteno!", "1  it. DIVERGENCE!"}));
+    EXPECT_EQ(f.progressLog, (std::vector<int>{1, 10, 25, 50}));
+    EXPECT_FALSE(f.c("pbAn").visible);
+    EXPECT_FALSE(k.dPtr.has_value());
+    EXPECT_TRUE(programState().VyslText.empty());
+    // The last iterate is written back and shown.
+    EXPECT_NEAR(fieldValue(f, "txtPar", 4), k.Ttrubo, 1e-3);
+    EXPECT_NE(k.Ttrubo, 79.0f);
+    EXPECT_FALSE(f.textOf("txtTr", 1).empty());
+}
+
+TEST_F(CmdVypocTest, NonConvergedDutyAndAreaKeepTheEstimates)
+{
+    programState().MaxIT = 1;
+    tick({5, 6, 7});
+    f.text("txtPar", 5) = "21";
+    f.text("txtPar", 6) = "5";
+    cmdVypoc(f, k);
+    ASSERT_FALSE(io.texts().empty());
+    EXPECT_EQ(io.texts().back(),
+              "Možná chybný odhad převedeného teplo na zadanou plochu?\r\nZadejte spíše menší odhad.");
+    EXPECT_EQ(k.Tplasto, 21.0f);
+    EXPECT_EQ(k.Q, 5000.0f);
+    EXPECT_EQ(f.progressLog, (std::vector<int>{1, 10, 25}));
+    EXPECT_TRUE(programState().VyslText.empty());
+}
+
+TEST_F(CmdVypocTest, SolutionAgainstTheEstimatedDirectionIsNotReportedAsConverged)
+{
+    // The shell outlet estimate equals its inlet: the shell stream counts as a
+    // phase change and the balance takes it as cooled, although it is the cold one.
+    f.text("txtPar", 5) = "20";
+    cmdVypoc(f, k);
+
+    EXPECT_EQ(f.textOf("lblPltyp"), "teplý");  // as the solution shows it
+    ASSERT_EQ(io.boxes().size(), 1u);
+    const MessageBoxSpec b = io.boxes()[0];
+    EXPECT_EQ(b.title, "KV");
+    EXPECT_EQ(b.icon, Icon::Warning);
+    EXPECT_TRUE(startsWith(b.text, "Odhady neznámých daly nesprávný směr toku tepla!\r\n"
+                                   "Proud v plášti: podle odhadů zm.skup., podle výsledku teplý\r\n"))
+        << b.text;
+    EXPECT_EQ(f.statusLog.back(), "Nespočteno!");
+    for (const std::string& s : f.statusLog)
+        EXPECT_EQ(s.find("iterací"), std::string::npos) << s;
+    EXPECT_FALSE(k.dPtr.has_value());
+    EXPECT_TRUE(programState().VyslText.empty());
+    EXPECT_FALSE(f.c("pbAn").visible);
+}
+
+TEST_F(CmdVypocTest, DampingComesFromTheBaseConstant)
+{
+    programState().TlumZakl = 0.35;
+    programState().TlumKonst = 0.9;
+    cmdVypoc(f, k);
+    EXPECT_DOUBLE_EQ(programState().TlumKonst, 0.35);
+}

@@ -120,8 +120,12 @@ void cmdNorm(FormKV& f)
             g.resize(g.rows, 4);
         for (int r = 1; !in.atEnd(); ++r) {
             const Record rec = readRecord(in);
-            while (r >= g.rows)
-                g.resize(g.rows + 1, g.cols);
+            // One empty row appended when the record has none; appended directly,
+            // since resizing the whole grid per record would be quadratic.
+            while (r >= g.rows) {
+                g.cells.emplace_back(static_cast<size_t>(g.cols));
+                ++g.rows;
+            }
             g.cell(r, 0) = rec.kod;
             g.cell(r, 1) = formatPicture(rec.v[1] * 1000, "#000");
             g.cell(r, 2) = formatPicture(rec.v[2] * 1000, "#00");

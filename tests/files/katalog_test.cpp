@@ -78,6 +78,22 @@ TEST_F(Catalogue, GridGrowsRowByRowAndAShorterCatalogueLeavesOldRowsBelow)
     EXPECT_EQ(row(25), (Row{"124120", "124", "20", "1"}));
 }
 
+TEST_F(Catalogue, LongCatalogueLoadsRowByRow)
+{
+    // About 2.5 MB of minimal records: the grid grows to match without stalling.
+    TempDir dir;
+    std::string text;
+    const int n = 100000;
+    for (int i = 0; i < n; ++i)
+        text += ",,,,,,,,,,,,,,,,,,,,,,,\r\n";
+    writeBytes(dir.file("normvym.dta"), text);
+    setCatalogueFile(dir.file("normvym.dta"));
+    cmdNorm(f);
+    EXPECT_TRUE(io.events.empty());
+    EXPECT_EQ(grid().rows, n + 1);
+    EXPECT_EQ(row(n), (Row{"", "000", "00", "0"}));
+}
+
 TEST_F(Catalogue, TakingARowFillsTheConstructionFields)
 {
     load("normvym_cases.dta");

@@ -72,7 +72,9 @@ bool isBinaryByte(unsigned char b)
 TextRead readTextFile(const std::string& path, size_t maxBytes)
 {
     TextRead r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO named as a data file returns at once
+    // instead of waiting for a writer; it is then refused as not a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         r.sysError = errno;
         r.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::NotFound : ReadStatus::Unreadable;

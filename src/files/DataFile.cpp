@@ -300,34 +300,34 @@ void KALVOST::NactiData(const std::string& FilNazev)
 
     // Both mixtures through the library, in the order it expects.
     const int nT = componentCount(sides[0].count);
-    Smes& sT_ = Tr->S();
+    Smes& tubeMix = Tr->S();
     for (int i = 1; i <= nT; ++i) {
         const ComponentRow& r = sides[0].rows[static_cast<size_t>(i)];
-        step([&] { sT_.ZadejSlozku(i, r.number); });
+        step([&] { tubeMix.ZadejSlozku(i, r.number); });
         step([&] { Tr->setXh(i, r.xh); });
         step([&] { Tr->setXm(i, r.xm); });
     }
     std::string text;
     int32_t flag = 0;
-    step([&] { sT_.PripravSmes(); });
-    step([&] { text = sT_.TextSmesi(); });
-    step([&] { sT_.ZadejSlozku(nT + 1, 0); });
-    step([&] { flag = sT_.NactiFyd(); });
+    step([&] { tubeMix.PripravSmes(); });
+    step([&] { text = tubeMix.TextSmesi(); });
+    step([&] { tubeMix.ZadejSlozku(nT + 1, 0); });
+    step([&] { flag = tubeMix.NactiFyd(); });
     if (flag == 0)
         io.message("Nenačtena řádně data z KELVAN.DRC!", "KV", Icon::Error);
 
     const int nP = componentCount(sides[1].count);
-    Smes& sP = Pl->S();
-    step([&] { sP.setNsloz(static_cast<int16_t>(nP)); });
+    Smes& shellMix = Pl->S();
+    step([&] { shellMix.setNsloz(static_cast<int16_t>(nP)); });
     for (int i = 1; i <= nP; ++i) {
         const ComponentRow& r = sides[1].rows[static_cast<size_t>(i)];
-        step([&] { sP.ZadejSlozku(i, r.number); });
+        step([&] { shellMix.ZadejSlozku(i, r.number); });
         step([&] { Pl->setXh(i, r.xh); });
         step([&] { Pl->setXm(i, r.xm); });
     }
-    step([&] { sP.setTextSmesi(text); });
-    step([&] { sP.ZadejSlozku(nP + 1, 0); });
-    step([&] { sP.NactiFyd(); });
+    step([&] { shellMix.setTextSmesi(text); });
+    step([&] { shellMix.ZadejSlozku(nP + 1, 0); });
+    step([&] { shellMix.NactiFyd(); });
 
     NactiVysledek = 0;
 }

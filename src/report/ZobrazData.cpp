@@ -24,9 +24,8 @@ void setCombo(Control& c, const std::string& text)
 
 // Heat duty and pressures: the formatter's text of the stored value, read back
 // and divided, in the general 15-digit form.
-std::string scaled(double stored, double scale)
+std::string scaled(const std::string& shown, double scale)
 {
-    const std::string shown = formatNumber(stored);
     double v = 0;
     if (!parseNumber(shown, v, true))
         v = val(shown);
@@ -79,10 +78,10 @@ void ZobrazData(FormKV& f, KALVOST& k)
     f.text("txtPar", 3) = formatNumber(k.Tplasti);
     f.text("txtPar", 4) = formatNumber(k.Ttrubo);
     f.text("txtPar", 5) = formatNumber(k.Tplasto);
-    f.text("txtPar", 6) = scaled(k.Q, 1000);
+    f.text("txtPar", 6) = scaled(formatNumber(k.Q), 1000);
     f.text("txtPar", 7) = formatNumber(k.Plocha);
-    f.text("txtPtr") = scaled(k.Tr->P, 1000000);
-    f.text("txtPpl") = scaled(k.Pl->P, 1000000);
+    f.text("txtPtr") = scaled(formatNumber(k.Tr->P), 1000000);
+    f.text("txtPpl") = scaled(formatNumber(k.Pl->P), 1000000);
     setCombo(f.c("cmbSkS"), phase(k.TrubKap));
     setCombo(f.c("cmbSkT"), phase(k.PlastKap));
 

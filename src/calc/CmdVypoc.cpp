@@ -244,7 +244,9 @@ void Calculation::resultFields()
         if (r < 0)
             r = std::fabs(r);
     });
-    step([&] { dTln = std::fabs(cdiv(dT1 - dT2, clog(r))); });
+    // Equal terminal differences (a balanced counter-flow exchanger) have the
+    // logarithmic mean equal to that difference, the limit of the formula.
+    step([&] { dTln = dT1 == dT2 ? std::fabs(static_cast<double>(dT1)) : std::fabs(cdiv(dT1 - dT2, clog(r))); });
     step([&] { dTef = toSingle(cdiv(cdiv(m_k.Q, m_k.Kprostup), m_k.Plocha)); });
     step([&] { F = cdiv(dTef, dTln); });
 

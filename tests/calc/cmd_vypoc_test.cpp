@@ -346,3 +346,38 @@ TEST_F(CmdVypocTest, DampingComesFromTheBaseConstant)
     cmdVypoc(f, k);
     EXPECT_DOUBLE_EQ(programState().TlumKonst, 0.35);
 }
+
+TEST_F(CmdVypocTest, EqualTerminalDifferencesGiveTheirOwnMean)
+{
+    // Both flows and the duty sought with 80 -> 60 against 20 -> 40: both ends
+    // differ by 40 K, where the logarithmic formula has 0/0.
+    tick({0, 1, 6});
+    f.text("txtPar", 0) = "13";
+    f.text("txtPar", 1) = "13";
+    f.text("txtPar", 6) = "1090";
+    cmdVypoc(f, k);
+    EXPECT_NEAR(k.Tr->m, k.Pl->m, 1e-3 * k.Tr->m);
+    ASSERT_TRUE(io.boxes().empty()) << io.texts()[0];
+    EXPECT_EQ(f.textOf("txtTr", 3), "40");
+    const double ef = k.Q / k.Kprostup / k.Plocha;
+    EXPECT_NEAR(fieldValue(f, "txtTr", 18), ef / 40.0, 1e-3);
+    EXPECT_TRUE(endsWith(f.statusLog.back(), "  iterací"));
+}
+
+TEST_F(CmdVypocTest, ZeroTerminalDifferenceIsReportedAndTheRunGoesOn)
+{
+    // The shell leaves at the tube inlet temperature: the ratio divides by zero,
+    // the fields after it are still written and the run still ends converged.
+    tick({0, 1, 6});
+    f.text("txtPar", 5) = "80";
+    f.text("txtPar", 4) = "30";
+    cmdVypoc(f, k);
+    const auto texts = io.texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_TRUE(startsWith(texts[0], "Výpočet - Chyba č. ")) << texts[0];
+    EXPECT_FALSE(f.textOf("txtTr", 19).empty());
+    EXPECT_FALSE(f.textOf("txtTr", 20).empty());
+    EXPECT_TRUE(endsWith(f.statusLog.back(), "  iterací")) << f.statusLog.back();
+    EXPECT_TRUE(k.dPpl.has_value());
+    EXPECT_FALSE(programState().VyslText.empty());
+}

@@ -1,0 +1,229 @@
+// Whole analysis runs on the shipped water-water exchanger, after a basic calculation.
+#include "analysis/Analyza.h"
+#include "calc/Commands.h"
+#include "calc/ProgramState.h"
+#include "files/CmdNactiD.h"
+#include "graph/Canvas.h"
+#include "model/DataPaths.h"
+#include "model/ScriptedIO.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace kv;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> r;
+    size_t start = 0;
+    for (size_t pos; (pos = text.find("\r\n", start)) != std::string::npos; start = pos + 2)
+        r.push_back(text.substr(start, pos - start));
+    r.push_back(text.substr(start));
+    return r;
+}
+
+std::vector<std::string> split(const std::string& s, char sep)
+{
+    std::vector<std::string> r;
+    size_t start = 0;
+    for (size_t pos; (pos = s.find(sep, start)) != std::string::npos; start = pos + 1)
+        r.push_back(s.substr(start, pos - start));
+    r.push_back(s.substr(start));
+    return r;
+}
+
+class AnalRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetProgramState();
+        resetAnalState();
+        io.files.push_back(findDataFile("priklady/voda-voda.dat"));
+        cmdNactiD(f, k);
+        // Both outlet temperatures and the heat duty unknown.
+        cmdVypoc(f, k);
+        ASSERT_EQ(f.textOf("lblStav").find("iterací") != std::string::npos, true) << f.textOf("lblStav");
+        io.clear();
+        f.progressLog.clear();
+    }
+
+    // The area instead of the heat duty unknown, the duty known in kW.
+    void areaUnknown(const char* qKw)
+    {
+        f.value("chkPar", 6) = 0;
+        f.value("chkPar", 7) = 1;
+        f.text("txtPar", 6) = qKw;
+        cmdVypoc(f, k);
+        ASSERT_NE(f.textOf("lblStav").find("iterací"), std::string::npos) << f.textOf("lblStav");
+        io.clear();
+    }
+
+    // The set-up as the window does it, then the run; returns the appended table.
+    std::string analyse(int16_t prom, std::array<std::string, 3> range)
+    {
+        const auto mapa = analMapa(k);
+        const auto it = std::find(mapa.begin(), mapa.end(), prom);
+        EXPECT_NE(it, mapa.end());
+        analChooseRow(f, mapa, static_cast<int>(it - mapa.begin()));
+        EXPECT_TRUE(analConfirm(k, range, true));
+        const size_t before = programState().VyslText.size();
+        EXPECT_TRUE(analysisMayStart(f));
+        AnalyzaCitlivosti(f, k);
+        return programState().VyslText.substr(before);
+    }
+
+    ScriptedIO io;
+    FormKV f;
+    KALVOST k;
+};
+
+}  // namespace
+
+TEST_F(AnalRun, StartEqualToEndGivesOnePointOfTheBasicSolution)
+{
+    const double Ttrubo = k.Ttrubo, Tplasto = k.Tplasto, Q = k.Q;
+    const double dPtr = k.dPtr.value_or(-1), dPpl = k.dPpl.value_or(-1);
+    const std::string txtResBefore = f.textOf("txtRes");
+
+    const std::string table = analyse(0, {"8", "8", "1"});
+    EXPECT_TRUE(io.events.empty());
+    const AnalState& s = analState();
+    ASSERT_EQ(s.AnalPocet, 1);
+    const AnalBod& b = s.AnalVysl[1];
+    EXPECT_DOUBLE_EQ(b.x, 8);
+    EXPECT_NEAR(b.u1, Ttrubo, 1e-3);
+    EXPECT_NEAR(b.u2, Tplasto, 1e-3);
+    EXPECT_NEAR(b.u3, Q, 1.0);
+    EXPECT_NEAR(b.dPtr, dPtr, 1e-6 * dPtr);
+    EXPECT_NEAR(b.dPpl, dPpl, 1e-6 * dPpl);
+    EXPECT_DOUBLE_EQ(b.Pterm, k.Pterm);
+    EXPECT_DOUBLE_EQ(b.Kprostup, k.Kprostup);
+    EXPECT_EQ(s.AnalIp, (std::array<int16_t, 4>{0, 5, 6, 7}));
+
+    const auto l = lines(table);
+    ASSERT_EQ(l.size(), 7u);  // "", title, "", heading, row, the closing empty line, ""
+    EXPECT_EQ(l[0], "");
+    EXPECT_EQ(l[1], "ANALÝZA CITLIVOSTI");
+    EXPECT_EQ(l[2], "");
+    EXPECT_EQ(l[3], "Hmotový průtok v trubkách\tVýstup. teplota trubky\tVýstup. teplota plášť\t"
+                    "Převedené teplo (W)   dPtr    dPpl");
+    const auto cols = split(l[4], '\t');
+    ASSERT_EQ(cols.size(), 11u);  // three TABs between values, one before the pressure drops
+    EXPECT_EQ(cols[0], "8");
+    EXPECT_EQ(cols[1], "");
+    EXPECT_EQ(cols[2], "");
+    EXPECT_EQ(cols[10], "    " + std::to_string(std::lround(b.dPtr)) + "     " + std::to_string(std::lround(b.dPpl)));
+    EXPECT_EQ(l[5], "");
+
+    EXPECT_EQ(f.progressLog, std::vector<int>{100});
+    EXPECT_FALSE(f.c("pbAn").visible);
+    EXPECT_TRUE(s.AnalHotova);
+    EXPECT_EQ(f.currentTab, 6);
+    EXPECT_EQ(f.textOf("txtRes"), txtResBefore + table);
+    EXPECT_EQ(f.c("txtRes").selStart, static_cast<int>(utf8Length(programState().VyslText)));
+    EXPECT_EQ(f.textOf("lblStav").find("iterací") != std::string::npos, true);  // the status is left alone
+}
+
+TEST_F(AnalRun, SinglePrecisionStepsFallShortOfTheEnd)
+{
+    const std::string table = analyse(0, {"0.1", "1", "0.1"});
+    const AnalState& s = analState();
+    // 0.1 .. 0.9: the tenth sum of singles is 1.0000001, past the end.
+    ASSERT_EQ(s.AnalPocet, 9);
+    float x = 0.1f;
+    for (int i = 1; i < 9; ++i)
+        x = x + 0.1f;
+    EXPECT_DOUBLE_EQ(s.AnalVysl[9].x, static_cast<double>(x));
+    EXPECT_EQ(split(lines(table)[12], '\t')[0], "0.9");
+    EXPECT_EQ(table.find("Následující"), std::string::npos);
+    // Less flow in the tubes heats them further towards the shell inlet.
+    EXPECT_GT(s.AnalVysl[1].u1, s.AnalVysl[9].u1);
+    ASSERT_EQ(f.progressLog.size(), 9u);
+    EXPECT_EQ(f.progressLog.front(), 0);
+    EXPECT_TRUE(std::is_sorted(f.progressLog.begin(), f.progressLog.end()));
+    EXPECT_EQ(f.progressLog.back(), 89);
+}
+
+TEST_F(AnalRun, HeatDutyInWattsAndTheAreaInSquareMetres)
+{
+    areaUnknown("900");
+    const std::string table = analyse(6, {"800", "1000", "100"});
+    const AnalState& s = analState();
+    ASSERT_EQ(s.AnalPocet, 3);
+    EXPECT_DOUBLE_EQ(s.AnalVysl[1].x, 800000);
+    EXPECT_DOUBLE_EQ(s.AnalVysl[3].x, 1000000);
+    EXPECT_EQ(s.AnalIp, (std::array<int16_t, 4>{0, 5, 6, 8}));
+
+    const auto l = lines(table);
+    EXPECT_EQ(l[3], "Převedené teplo\tVýstup. teplota trubky\tVýstup. teplota plášť\t"
+                    "Teplosměnná plocha   dPtr    dPpl");
+    EXPECT_EQ(split(l[4], '\t')[0], "800000");
+    EXPECT_EQ(split(l[6], '\t')[0], "1000000");
+
+    // The area column is an area: Ntrub x 3.1415 x Dtrubo x tube length, not the length.
+    const AnalBod& last = s.AnalVysl[3];
+    EXPECT_NEAR(last.u3, k.Ntrub * 3.1415 * k.Dtrubo * k.L, 1e-4 * last.u3);
+    EXPECT_GT(last.u3, 5 * k.L);
+    EXPECT_NEAR(k.Plocha, last.u3, 1e-4 * last.u3);
+    EXPECT_GT(s.AnalVysl[3].u3, s.AnalVysl[2].u3);
+    EXPECT_GT(s.AnalVysl[2].u3, s.AnalVysl[1].u3);
+    EXPECT_FLOAT_EQ(k.Q, 1000000.0f);  // the model keeps the last point
+}
+
+TEST_F(AnalRun, PointThatDoesNotConvergeIsMarkedAndStillRecorded)
+{
+    areaUnknown("900");
+    // Far more heat than the two streams can exchange: no area gives it.
+    const std::string table = analyse(6, {"1000", "3000", "2000"});
+    const AnalState& s = analState();
+    ASSERT_EQ(s.AnalPocet, 2) << table;
+    const auto l = lines(table);
+    ASSERT_GE(l.size(), 7u);
+    EXPECT_EQ(l[4].find("Následující"), std::string::npos);
+    EXPECT_EQ(l[5].rfind("Následující řádek výpočtu nekonveroval! ID= ", 0), 0u) << l[5];
+    EXPECT_EQ(l[5].back(), ':');
+    EXPECT_EQ(split(l[6], '\t')[0], "3000000");
+    EXPECT_DOUBLE_EQ(s.AnalVysl[2].x, 3000000);
+}
+
+TEST_F(AnalRun, FailingPropertiesEndTheRunWithABox)
+{
+    k.Tr->setMixture(createMixture());  // a mixture without components
+    const std::string table = analyse(0, {"7", "8", "0.5"});
+    ASSERT_EQ(io.boxes().size(), 1u);
+    EXPECT_EQ(io.boxes()[0].text.rfind("Analýza - Chyba č. ", 0), 0u) << io.boxes()[0].text;
+    EXPECT_EQ(io.boxes()[0].icon, Icon::Error);
+    const AnalState& s = analState();
+    EXPECT_EQ(s.AnalPocet, 0);
+    EXPECT_TRUE(s.AnalHotova);
+    EXPECT_EQ(lines(table).size(), 6u);  // heading only, no row
+    EXPECT_FALSE(f.c("pbAn").visible);
+}
+
+TEST_F(AnalRun, RefusalsChangeNothing)
+{
+    const std::string before = programState().VyslText;
+    analChooseRow(f, analMapa(k), 0);
+    ASSERT_TRUE(analConfirm(k, {"7", "8", "1"}, true));
+    f.text("txtPar", 0) = "";
+    AnalyzaCitlivosti(f, k);
+    EXPECT_EQ(io.texts(), std::vector<std::string>{"Nemohu provést analýzu! Dosud neproběhl výpočet a pod."});
+    EXPECT_EQ(io.boxes()[0].title, "Analýza");
+    EXPECT_EQ(io.boxes()[0].icon, Icon::Warning);
+    EXPECT_EQ(programState().VyslText, before);
+    EXPECT_FALSE(analState().AnalHotova);
+
+    // Nothing was ever accepted: nothing runs.
+    resetAnalState();
+    io.clear();
+    AnalyzaCitlivosti(f, k);
+    EXPECT_TRUE(io.events.empty());
+    EXPECT_EQ(programState().VyslText, before);
+}

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Writes data/components.txt, the component database the program reads, from the
+tab-separated component table (default: ../shared/data/components.tsv beside the
+repository).
+
+    python3 tools/make_components.py [components.tsv] [data/components.txt]
+
+The coefficients are copied as text, digit for digit, on the source tables' own
+kmol basis; the header states the units, which the program checks when it loads
+the file, and the sources.
+"""
+import csv
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+BLOCKS = ['psat', 'rhol', 'hvap', 'cpl', 'cpig', 'mul', 'mug', 'kl', 'kg']
+CONSTANTS = ['id', 'name_cs', 'name_en', 'cas', 'formula', 'mw', 'tc', 'pc', 'omega', 'tb', 'tm']
+UNITS = [
+    ('temperature', 'K', 'T in every equation, tmin, tmax'),
+    ('mw', 'kg/kmol', 'molar mass'),
+    ('tc', 'K', 'critical temperature'),
+    ('pc', 'Pa', 'critical pressure'),
+    ('omega', '1', 'acentric factor'),
+    ('tb', 'K', 'normal boiling point (101.325 kPa)'),
+    ('tm', 'K', 'melting point'),
+    ('psat', 'Pa', 'vapour pressure'),
+    ('rhol', 'kmol/m3', 'saturated-liquid density'),
+    ('hvap', 'J/kmol', 'enthalpy of vaporization'),
+    ('cpl', 'J/(kmol K)', 'liquid heat capacity'),
+    ('cpig', 'J/(kmol K)', 'ideal-gas heat capacity'),
+    ('mul', 'Pa s', 'liquid dynamic viscosity'),
+    ('mug', 'Pa s', 'low-pressure vapour dynamic viscosity'),
+    ('kl', 'W/(m K)', 'liquid thermal conductivity'),
+    ('kg', 'W/(m K)', 'low-pressure vapour thermal conductivity'),
+]
+
+HEADER = """\
+# KV component database: constants and temperature correlations of pure components.
+# Written by tools/make_components.py from the component table; change the table and run it again.
+#
+# Layout: lines starting with # are comments. The header lines (format, source, count, unit, columns)
+# come first; after the columns line every line is one component, fields separated by TAB characters,
+# in the order the columns line gives. An empty field has no value; an empty coefficient inside a
+# filled block stands for zero. Each of the nine property blocks has: <p>_eq the equation form,
+# <p>_c1..<p>_c5 the coefficients in the source's order, <p>_c6 the critical temperature for the
+# forms that use it (106, 114, 116), <p>_tmin and <p>_tmax the validity range in K.
+#
+# Equation forms (T in K, Tr = T/Tc, tau = 1 - T/Tc with Tc = c6, Y in the block's unit):
+#   100    Y = c1 + c2 T + c3 T^2 + c4 T^3 + c5 T^4
+#   101    Y = exp(c1 + c2/T + c3 ln T + c4 T^c5)
+#   102    Y = c1 T^c2 / (1 + c3/T + c4/T^2)
+#   105    Y = c1 / c2^(1 + (1 - T/c3)^c4)
+#   106    Y = c1 (1 - Tr)^(c2 + c3 Tr + c4 Tr^2 + c5 Tr^3)
+#   107    Y = c1 + c2 [(c3/T)/sinh(c3/T)]^2 + c4 [(c5/T)/cosh(c5/T)]^2
+#   114    Y = c1^2/tau + c2 - 2 c1 c3 tau - c1 c4 tau^2 - c3^2 tau^3/3 - c3 c4 tau^4/2 - c4^2 tau^5/5
+#   116    Y = c1 + c2 tau^0.35 + c3 tau^(2/3) + c4 tau + c5 tau^(4/3)
+#   16     Y = c1 + exp(c2/T + c3 + c4 T + c5 T^2)
+#   PPDS9  Y = c5 exp(c1 x^(1/3) + c2 x^(4/3)), x = (c3 - T)/(T - c4)
+#
+# Liquid properties are at saturation (or 1 atm where that is higher); vapour viscosity and
+# conductivity at low pressure; cpig is the ideal-gas value. Air (2) is a pseudo-component without
+# an acentric factor, boiling or melting point. Carbon dioxide has no normal boiling point (it
+# sublimes at 1 atm); its tm is the triple point.
+"""
+
+SOURCES = [
+    "Components 1-47, 49-63, 67: Perry's Chemical Engineers' Handbook, 8th ed., Section 2 (DIPPR forms): "
+    "constants Table 2-141, psat 2-8, rhol 2-32 (water: its special equation 116), hvap 2-150, "
+    "cpl 2-153, cpig 2-156 (argon 2-155), mul 2-313, mug 2-312, kl 2-315, kg 2-314",
+    "Components 48, 64, 65, 66 (glycerol, aniline, nitrobenzene, pyridine): ChemSep 8.32 pure-component "
+    "database; glycerol tc, pc, omega from the PSRK revision 4 parameter table (2005); glycerol mul from "
+    "the VDI Heat Atlas PPDS table, equation 9, range tm..tb",
+    "tb, tm: CRC Handbook of Chemistry and Physics; hydrogen tb and tm, hydrogen sulfide tb and "
+    "glycerol tb from ChemSep",
+]
+
+
+def main():
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, '..', 'shared', 'data', 'components.tsv')
+    dst = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, 'data', 'components.txt')
+    with open(src, encoding='utf-8', newline='') as f:
+        rows = list(csv.reader(f, delimiter='\t'))
+    header, data = rows[0], rows[1:]
+    columns = list(CONSTANTS)
+    for p in BLOCKS:
+        columns += [p + '_eq'] + ['%s_c%d' % (p, i) for i in range(1, 7)] + [p + '_tmin', p + '_tmax']
+    missing = [c for c in columns if c not in header]
+    if missing:
+        sys.exit('missing columns in %s: %s' % (src, ', '.join(missing)))
+    idx = [header.index(c) for c in columns]
+    lines = HEADER.rstrip('\n').split('\n')
+    lines.append('format\tkv-components\t1')
+    for s in SOURCES:
+        lines.append('source\t' + s)
+    lines.append('count\t%d' % len(data))
+    lines.append('# Units (the program converts from exactly these and refuses a file that states others):')
+    for key, unit, what in UNITS:
+        lines.append('#   %-12s %-11s %s' % (key, unit, what))
+    for key, unit, _ in UNITS:
+        lines.append('unit\t%s\t%s' % (key, unit))
+    lines.append('columns\t' + '\t'.join(columns))
+    for r in data:
+        if len(r) != len(header):
+            sys.exit('row %s has %d fields, header %d' % (r[:1], len(r), len(header)))
+        lines.append('\t'.join(r[i].strip() for i in idx))
+    with open(dst, 'w', encoding='utf-8', newline='\n') as f:
+        f.write('\n'.join(lines) + '\n')
+    print('%s: %d components' % (dst, len(data)))
+
+
+if __name__ == '__main__':
+    main()

@@ -3,6 +3,7 @@
 // a second load unchanged.
 #include "model/KALVOST.h"
 #include "model/RunError.h"
+#include "model/ScriptedIO.h"
 
 #include <unistd.h>
 
@@ -47,28 +48,47 @@ void requireFinite(const kv::KALVOST& k)
             std::abort();
 }
 
+// A file written by UlozData must load without a complaint about its contents.
+bool loadsCleanly(kv::KALVOST& k, const std::string& name)
+{
+    kv::ScriptedIO io;
+    k.NactiData(name);
+    if (k.NactiVysledek < 0)
+        return false;
+    for (const auto& t : io.texts())
+        if (t.rfind("NactiData - Chyba", 0) == 0)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string in = tempName("in"), first = tempName("a"), second = tempName("b");
+    static const std::string in = tempName("in"), a = tempName("a"), b = tempName("b"), c = tempName("c");
     {
         std::ofstream f(in, std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     try {
+        kv::ScriptedIO quiet;
         kv::KALVOST k;
         k.NactiData(in);
         if (k.NactiVysledek < 0)
             return 0;
         requireFinite(k);
-        k.UlozData(first);
+        // The first save may round a value to the file's precision; from then on
+        // saving and loading must change nothing.
+        k.UlozData(a);
         kv::KALVOST k2;
-        k2.NactiData(first);
-        if (k2.NactiVysledek < 0)
-            std::abort();  // a file we wrote ourselves must load
-        k2.UlozData(second);
-        if (slurp(first) != slurp(second))
+        if (!loadsCleanly(k2, a))
+            std::abort();
+        k2.UlozData(b);
+        kv::KALVOST k3;
+        if (!loadsCleanly(k3, b))
+            std::abort();
+        k3.UlozData(c);
+        if (slurp(b) != slurp(c))
             std::abort();
     } catch (const kv::RunError&) {
         // The load and save commands report these; only crashes and hangs count.

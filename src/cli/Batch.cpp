@@ -174,10 +174,17 @@ std::string csvField(const std::string& s)
     return r + "\"";
 }
 
+// The varied value as the loop counted it: in single precision unless the range
+// is the heat duty in W.
+std::string pointX(double x)
+{
+    return analState().AnalDvojita ? jsonNumber(x) : jsonNumber(static_cast<float>(x));
+}
+
 void writeCsv(std::ostream& out, const KALVOST& k, const AnalysisOutcome& a)
 {
     const AnalState& s = analState();
-    std::vector<std::string> head{analColumnName(s.AnalProm)};
+    std::vector<std::string> head{s.AnalNazev};
     for (const auto& n : unknownColumns(k))
         head.push_back(n);
     while (head.size() < 4)
@@ -189,8 +196,12 @@ void writeCsv(std::ostream& out, const KALVOST& k, const AnalysisOutcome& a)
     out << "\r\n";
     for (int p = 1; p <= s.AnalPocet; ++p) {
         const AnalBod& b = s.AnalVysl[static_cast<size_t>(p)];
-        for (double v : {b.x, b.u1, b.u2, b.u3, b.Pterm, b.Kprostup, b.dPtr, b.dPpl})
+        out << pointX(b.x) << ',';
+        for (double v : {b.u1, b.u2, b.u3})
             out << jsonNumber(v) << ',';
+        // Pterm and Kprostup are Single members of the record.
+        out << jsonNumber(static_cast<float>(b.Pterm)) << ',' << jsonNumber(static_cast<float>(b.Kprostup)) << ',';
+        out << jsonNumber(b.dPtr) << ',' << jsonNumber(b.dPpl) << ',';
         const auto& c = a.converged[static_cast<size_t>(p - 1)];
         out << (c ? (*c ? "1" : "0") : "") << "\r\n";
     }
@@ -214,12 +225,12 @@ void writeAnalysisJson(JsonWriter& w, const KALVOST& k, const AnalysisOutcome& a
     for (int p = 1; p <= s.AnalPocet; ++p) {
         const AnalBod& b = s.AnalVysl[static_cast<size_t>(p)];
         w.beginObject();
-        w.value("x", b.x);
+        w.raw("x", pointX(b.x));
         w.value("u1", b.u1);
         w.value("u2", b.u2);
         w.value("u3", b.u3);
-        w.value("Pterm", b.Pterm);
-        w.value("Kprostup", b.Kprostup);
+        w.value("Pterm", static_cast<float>(b.Pterm));
+        w.value("Kprostup", static_cast<float>(b.Kprostup));
         w.value("dPtr", b.dPtr);
         w.value("dPpl", b.dPpl);
         const auto& c = a.converged[static_cast<size_t>(p - 1)];

@@ -86,14 +86,21 @@ std::string ConsoleIO::input(const std::string& prompt, const std::string& title
 
 std::string ConsoleIO::openFile(const FileDialogSpec& spec)
 {
-    if (openNames.empty())
+    if (openNames.empty()) {
+        // The command would offer another file; there is no one to choose it.
+        m_err << "kvcalc: výběr dalšího souboru zrušen (dávkový režim)\n";
         raise(ErrCancel);
+    }
     std::string name = openNames.front();
     openNames.pop_front();
     chosenFilterIndex = spec.filterIndex;
     return name;
 }
 
-std::string ConsoleIO::saveFile(const FileDialogSpec&) { raise(ErrCancel); }
+std::string ConsoleIO::saveFile(const FileDialogSpec&)
+{
+    m_err << "kvcalc: uložení souboru zrušeno (dávkový režim)\n";
+    raise(ErrCancel);
+}
 
 }  // namespace kv::cli

@@ -32,11 +32,13 @@ public:
     template <typename T>
     void element(const T& v) { value(std::string(), v); }
 
+    // A value already in JSON form.
+    void raw(const std::string& key, const std::string& text);
+
     const std::string& text() const { return m_out; }
 
 private:
     void integer(const std::string& key, long long v);
-    void raw(const std::string& key, const std::string& text);
     void open(const std::string& key, char bracket);
     void close(char bracket);
     void prefix(const std::string& key);

@@ -1,0 +1,346 @@
+// kvcalc as a script uses it: the process, its exit code, what it prints.
+#include "KvcalcProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QStringConverter>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using kvtest::fixture;
+using kvtest::runKvcalc;
+
+namespace {
+
+std::vector<std::string> exampleFiles()
+{
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(kvtest::examplesDir()))
+        if (e.path().extension() == ".dat")
+            files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string example(const std::string& name) { return kvtest::examplesDir() + "/" + name; }
+
+// A JSON value indexed by plain keys and positions.
+struct J {
+    QJsonValue v;
+    J operator[](const char* key) const { return {v.toObject().value(QLatin1String(key))}; }
+    J operator[](int i) const { return {v.toArray().at(i)}; }
+    double d() const { return v.toDouble(NAN); }
+    int i() const { return v.toInt(-999); }
+    bool b() const { return v.toBool(); }
+    QString s() const { return v.toString(); }
+    QJsonArray a() const { return v.toArray(); }
+    bool isNull() const { return v.isNull(); }
+};
+
+J root(const kvtest::KvcalcRun& r) { return {QJsonValue(r.json())}; }
+
+bool validUtf8(const QByteArray& bytes)
+{
+    auto decode = QStringDecoder(QStringDecoder::Utf8);
+    const QString s = decode(bytes);
+    return !decode.hasError();
+}
+
+std::vector<std::string> csvLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line without CR LF: " << line;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> split(const std::string& s, char sep)
+{
+    std::vector<std::string> r;
+    std::string cur;
+    for (char c : s) {
+        if (c == sep) {
+            r.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    r.push_back(cur);
+    return r;
+}
+
+}  // namespace
+
+TEST(KvcalcExamples, EveryExampleConvergesWithClosedBalances)
+{
+    const auto files = exampleFiles();
+    ASSERT_GE(files.size(), 5u);
+    bool areaUnknown = false;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file);
+        const auto run = runKvcalc({"--json", file});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.errText();
+        EXPECT_TRUE(run.err.isEmpty()) << run.errText();
+        const J j = root(run);
+        ASSERT_FALSE(run.json().isEmpty()) << run.outText();
+        EXPECT_TRUE(j["status"]["converged"].b());
+        EXPECT_EQ(j["status"]["exitCode"].i(), 0);
+
+        const J k = j["KALVOST"];
+        const double Q = k["Q"].d();
+        ASSERT_GT(Q, 1000.0);
+        // The three balances the solve closes, formed from the printed members.
+        const double tube = k["WTr"].d() * std::fabs(k["Ttrubo"].d() - k["Ttrubi"].d());
+        const double shell = k["WPl"].d() * std::fabs(k["Tplasto"].d() - k["Tplasti"].d());
+        const double rate = k["Pterm"].d() * k["WTr"].d() * std::fabs(k["Tplasti"].d() - k["Ttrubi"].d());
+        EXPECT_NEAR(tube / Q, 1.0, 1e-5);
+        EXPECT_NEAR(shell / Q, 1.0, 1e-5);
+        EXPECT_NEAR(rate / Q, 1.0, 1e-5);
+        // One stream gives the heat, the other takes it, and neither crosses the other's inlet.
+        EXPECT_EQ(k["TrTyp"].i() * k["PlTyp"].i(), -1);
+        const bool tubeHot = k["TrTyp"].i() == -1;
+        const double hotIn = tubeHot ? k["Ttrubi"].d() : k["Tplasti"].d();
+        const double coldIn = tubeHot ? k["Tplasti"].d() : k["Ttrubi"].d();
+        for (const char* t : {"Ttrubo", "Tplasto"}) {
+            EXPECT_LT(k[t].d(), hotIn) << t;
+            EXPECT_GT(k[t].d(), coldIn) << t;
+        }
+        EXPECT_GT(k["dPtr"].d(), 0.0);
+        EXPECT_GT(k["dPpl"].d(), 0.0);
+        EXPECT_NEAR(k["Plocha"].d(), k["Ntrub"].d() * 3.1415 * k["Dtrubo"].d() * k["L"].d(), 1e-5 * k["Plocha"].d());
+        for (const char* side : {"Tr", "Pl"}) {
+            const QJsonArray comps = k[side]["slozky"].a();
+            ASSERT_GE(comps.size(), 1) << side;
+            double xh = 0, xm = 0;
+            for (const auto& c : comps) {
+                xh += J{c}["Xh"].d();
+                xm += J{c}["Xm"].d();
+            }
+            EXPECT_NEAR(xh, 1.0, 1e-9) << side;
+            EXPECT_NEAR(xm, 1.0, 1e-9) << side;
+        }
+        if (k["IPOM"][7].i() == 1)
+            areaUnknown = true;
+
+        // The plain run prints the report: UTF-8, CR LF lines, the report's heading.
+        const auto report = runKvcalc({file});
+        EXPECT_EQ(report.exitCode, 0);
+        EXPECT_TRUE(validUtf8(report.out));
+        EXPECT_EQ(report.outText().rfind("VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\n", 0), 0u);
+        EXPECT_EQ(report.out.count('\n'), report.out.count("\r\n"));
+        EXPECT_NE(report.outText().find("Převedené teplo (kW)"), std::string::npos);
+    }
+    EXPECT_TRUE(areaUnknown) << "no example has the area as an unknown";
+}
+
+TEST(KvcalcJson, HoldsEveryMemberOfTheRecordUnderItsNameAndInItsOrder)
+{
+    // The members as the record declares them.
+    std::ifstream header(kvtest::sourceDir() + "/src/model/KALVOST.h");
+    ASSERT_TRUE(header) << "KALVOST.h not found";
+    std::vector<std::string> declared;
+    const std::regex member(R"re(^\s+(?:std::string|int16_t|OwnedProud|float|bool|Result)\s+(\w+)(?:\s*=[^;]*)?;)re");
+    bool inMembers = false;
+    for (std::string line; std::getline(header, line);) {
+        std::smatch m;
+        if (line.find("std::string Nazev;") != std::string::npos)
+            inMembers = true;
+        if (inMembers && std::regex_search(line, m, member))
+            declared.push_back(m[1]);
+        if (line.find("Result dPplvys;") != std::string::npos)
+            break;
+    }
+    ASSERT_EQ(declared.size(), 115u);
+    declared.insert(declared.end(), {"IPOM", "xx", "z"});
+
+    const auto run = runKvcalc({"--json", example("voda-voda.dat")});
+    ASSERT_EQ(run.exitCode, 0);
+    // The record's own members are the keys at its nesting level, in print order.
+    std::vector<std::string> printed;
+    const std::regex key(R"re(^    "(\w+)": )re");
+    std::istringstream in(run.outText());
+    bool inRecord = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "  \"KALVOST\": {")
+            inRecord = true;
+        else if (inRecord && line.rfind("  }", 0) == 0)
+            break;
+        std::smatch m;
+        if (inRecord && std::regex_search(line, m, key))
+            printed.push_back(m[1]);
+    }
+    EXPECT_EQ(printed, declared);
+
+    const J k = root(run)["KALVOST"];
+    // Never computed: null, not 0.
+    EXPECT_TRUE(k["ReTdp"].isNull());
+    EXPECT_TRUE(k["RePdp"].isNull());
+    EXPECT_TRUE(k["dPtr"].v.isDouble());
+    EXPECT_EQ(k["Tr"]["m"].d(), 8.0);
+    EXPECT_EQ(k["Pl"]["P"].d(), 400000.0);
+    EXPECT_EQ(k["Tr"]["slozky"][0]["CisloSlozky"].i(), 1);
+    EXPECT_EQ(k["Tr"]["slozky"][0]["Nazev"].s(), QStringLiteral("voda"));
+    EXPECT_EQ(k["IPOM"].a().size(), 11);
+    // Single members print as the float they hold, not its double expansion.
+    EXPECT_NE(run.outText().find("\"Dtrubi\": 0.021,"), std::string::npos);
+    EXPECT_EQ(k["Nazev"].s(), QStringLiteral("Chladič vody voda-voda"));
+}
+
+TEST(KvcalcExitCodes, BadInputNonConvergenceAndOptions)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string inErr;  // a line stderr must hold
+        std::string outStart;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", {fixture("neni-takovy.dat")}, 2, "KV: Zadali jste název neexistujícího souboru!", ""},
+        {"binary file", {fixture("binarni.dat")}, 2, "KV: Načítaný soubor má nesprávnou strukturu!", ""},
+        {"wrong kind of file", {fixture("katalog-misto-dat.dat")}, 2, "KV: Načítaný soubor má nesprávnou strukturu!",
+         ""},
+        {"truncated file", {fixture("zkraceny.dat")}, 2, "KV: NactiData - Chyba č. 62", ""},
+        {"a directory", {fixture("")}, 2, "KV: NactiData - Chyba č. 75", ""},
+        {"construction refused", {fixture("kratke-trubky.dat")}, 2, "KV: Nerálná konstrukční data! Zkontrolujte!", ""},
+        {"two unknowns", {fixture("dve-neznane.dat")}, 2, "KV: Nevybrali jste správně 3 neznámé k výpočtu!", ""},
+        {"no solution", {fixture("nekonverguje.dat")}, 1, "KV: Možná chybný odhad převedeného teplo na zadanou plochu?",
+         ""},
+        {"no file", {}, 2, "kvcalc: Chybí datový soubor výměníku", ""},
+        {"unknown option", {"--rychle", example("voda-voda.dat")}, 2, "kvcalc: Neznámá volba --rychle", ""},
+        {"two files", {example("voda-voda.dat"), example("olej-voda.dat")}, 2, "kvcalc: Zadejte jen jeden datový soubor",
+         ""},
+        {"csv without analysis", {"--csv", example("voda-voda.dat")}, 2, "kvcalc: Volba --csv platí jen s --analyza",
+         ""},
+        {"analysis short of values", {"--analyza", "0", "1", example("voda-voda.dat")}, 2,
+         "kvcalc: Volba --analyza potřebuje čtyři hodnoty", ""},
+        {"help", {"--help"}, 0, "", "Použití: kvcalc [volby] SOUBOR.dat\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = runKvcalc(c.args);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errText();
+        if (!c.inErr.empty()) {
+            EXPECT_NE(run.errText().find(c.inErr), std::string::npos) << run.errText();
+        }
+        EXPECT_EQ(run.outText().rfind(c.outStart, 0), 0u) << run.outText();
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(run.out.isEmpty()) << "no report after a failure";
+        }
+    }
+}
+
+TEST(KvcalcExitCodes, FailureStillPrintsTheRecordAsJson)
+{
+    const auto run = runKvcalc({"--json", fixture("nekonverguje.dat")});
+    EXPECT_EQ(run.exitCode, 1);
+    const J j = root(run);
+    EXPECT_FALSE(j["status"]["converged"].v.toBool(true));
+    EXPECT_EQ(j["status"]["exitCode"].i(), 1);
+    ASSERT_FALSE(j["messages"].a().isEmpty());
+    EXPECT_EQ(j["messages"][0]["text"].s().left(12), QStringLiteral("Možná chybný"));
+}
+
+TEST(KvcalcExitCodes, AFifoNamedAsTheFileIsRefusedNotWaitedOn)
+{
+    const std::string dir = ::testing::TempDir() + "kvcalc-fifo-" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const std::string fifo = dir + "/roura.dat";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto run = runKvcalc({fifo}, 20000);
+    ::unlink(fifo.c_str());
+    EXPECT_TRUE(run.finished) << "kvcalc waited for a writer on the FIFO";
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+TEST(KvcalcAnalysis, TableCsvAndJsonAgree)
+{
+    const std::string file = example("voda-voda.dat");
+    // Tube-side flow 6..10 kg/s; the unknowns are both outlets and the duty.
+    const auto table = runKvcalc({"--analyza", "0", "6", "10", "1", file});
+    ASSERT_EQ(table.exitCode, 0) << table.errText();
+    const auto lines = csvLines(table.outText());
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[1], "ANALÝZA CITLIVOSTI");
+    EXPECT_EQ(lines[3].rfind("Hmotový průtok v trubkách\t", 0), 0u) << lines[3];
+    EXPECT_NE(lines[3].find("dPtr    dPpl"), std::string::npos);
+    EXPECT_EQ(lines[4].rfind("6\t\t\t", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[8].rfind("10\t\t\t", 0), 0u) << lines[8];
+
+    const auto csv = runKvcalc({"--analyza", "0", "6", "10", "1", "--csv", file});
+    ASSERT_EQ(csv.exitCode, 0);
+    const auto rows = csvLines(csv.outText());
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], "Hmotový průtok v trubkách,Výstup. teplota trubky,Výstup. teplota plášť,Převedené teplo (W),"
+                       "Pterm,Kprostup,dPtr,dPpl,konvergoval");
+    double lastQ = 0, lastTo = 1e9, lastDp = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const auto f = split(rows[static_cast<size_t>(i)], ',');
+        ASSERT_EQ(f.size(), 9u) << rows[static_cast<size_t>(i)];
+        EXPECT_EQ(std::stod(f[0]), 5.0 + i);
+        EXPECT_EQ(f[8], "1");
+        // More cooling water takes more heat, leaves cooler and costs more pressure.
+        const double to = std::stod(f[1]), Q = std::stod(f[3]), dPtr = std::stod(f[6]);
+        EXPECT_GT(Q, lastQ);
+        EXPECT_LT(to, lastTo);
+        EXPECT_GT(dPtr, lastDp);
+        lastQ = Q;
+        lastTo = to;
+        lastDp = dPtr;
+    }
+
+    const auto json = runKvcalc({"--analyza", "0", "6", "10", "1", "--json", file});
+    ASSERT_EQ(json.exitCode, 0);
+    const J a = root(json)["analysis"];
+    EXPECT_EQ(a["AnalPocet"].i(), 5);
+    ASSERT_EQ(a["AnalVysl"].a().size(), 5);
+    const J p = a["AnalVysl"][4];
+    const auto last = split(rows[5], ',');
+    EXPECT_DOUBLE_EQ(p["u3"].d(), std::stod(last[3]));
+    EXPECT_DOUBLE_EQ(p["dPpl"].d(), std::stod(last[7]));
+    EXPECT_TRUE(p["converged"].b());
+}
+
+TEST(KvcalcAnalysis, RefusesAnUnknownQuantityAndTooManyPoints)
+{
+    const std::string file = example("voda-voda.dat");
+    struct Case {
+        std::vector<std::string> args;
+        std::string inErr;
+    };
+    const std::vector<Case> cases = {
+        {{"--analyza", "6", "100", "200", "50", file}, "je neznámou výpočtu"},
+        {{"--analyza", "0", "1", "60", "1", file}, "nejvýše 50"},
+        {{"--analyza", "0", "jedna", "6", "1", file}, "Nelze přečíst počáteční hodnotu"},
+        {{"--analyza", "8", "1", "6", "1", file}, "Veličina analýzy musí být celé číslo 0 až 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inErr);
+        const auto run = runKvcalc(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errText().find(c.inErr), std::string::npos) << run.errText();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}

@@ -1,0 +1,166 @@
+// The analysis set-up window, offscreen, after a basic calculation of the shipped
+// water-water exchanger.
+#include "analysis/Analyza.h"
+#include "calc/Commands.h"
+#include "calc/ProgramState.h"
+#include "files/CmdNactiD.h"
+#include "model/DataPaths.h"
+#include "model/ScriptedIO.h"
+#include "ui/frmAnal.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kv;
+using kv::ui::frmAnal;
+
+class TestAnalysisWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetProgramState();
+        resetAnalState();
+        io = std::make_unique<ScriptedIO>();
+        f = std::make_unique<FormKV>();
+        k = std::make_unique<KALVOST>();
+        io->files.push_back(findDataFile("priklady/voda-voda.dat"));
+        cmdNactiD(*f, *k);
+        cmdVypoc(*f, *k);  // unknowns: both outlet temperatures and the heat duty
+        QVERIFY(f->textOf("lblStav").find("iterací") != std::string::npos);
+        io->clear();
+    }
+    void cleanup()
+    {
+        k.reset();
+        f.reset();
+        io.reset();
+    }
+
+    void refusedWithoutABasicCalculation()
+    {
+        f->setStatus("Nespočteno");
+        frmAnal w(*f, *k);
+        QCOMPARE(w.exec(), int(QDialog::Rejected));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(io->texts(), std::vector<std::string>{"Nejprve musí být proveden základní výpočet!"});
+    }
+
+    void listsTheKnownQuantitiesAndTheKilowattHint()
+    {
+        frmAnal w(*f, *k);
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral(" Zadání analýzy citlivosti"));
+        QCOMPARE(w.cmbProm()->count(), 5);
+        QCOMPARE(w.cmbProm()->currentIndex(), -1);
+        QCOMPARE(w.cmbProm()->itemText(0), QStringLiteral("Hmotový průtok v trubkách"));
+        QCOMPARE(w.cmbProm()->itemText(4), QStringLiteral("Teplosměnná plocha"));
+        QCOMPARE(w.AnalMapa(), (std::vector<int16_t>{0, 1, 2, 3, 7}));
+
+        // The heat duty is an unknown here; with the area unknown instead it is listed.
+        w.hide();
+        k->setIPOM(6, 0);
+        k->setIPOM(7, 1);
+        w.show();
+        QCOMPARE(w.cmbProm()->itemText(4), QStringLiteral("Převedené teplo"));
+        w.txtPoc(1)->setText(QStringLiteral("1000"));
+        emit w.cmbProm()->activated(4);
+        QCOMPARE(w.txtPoc(0)->text(), QString::fromStdString(f->textOf("txtPar", 6)));
+        QCOMPARE(w.lblQ()->text(), QStringLiteral("Teplo v kW"));
+        QCOMPARE(w.focusWidget(), w.txtPoc(0));
+        emit w.cmbProm()->activated(0);
+        QCOMPARE(w.txtPoc(0)->text(), QStringLiteral("8"));
+        QCOMPARE(w.txtPoc(1)->text(), QStringLiteral("1000"));  // end and step stay
+        QCOMPARE(w.lblQ()->text(), QString());
+    }
+
+    void enterReadsAndMovesOnButNeverConfirms()
+    {
+        frmAnal w(*f, *k);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        emit w.cmbProm()->activated(0);
+        w.txtPoc(0)->setText(QStringLiteral("7,5"));
+        QTest::keyClick(w.txtPoc(0), Qt::Key_Return);
+        QCOMPARE(w.txtPoc(0)->text(), QStringLiteral("7.5"));
+        QCOMPARE(w.focusWidget(), w.txtPoc(1));
+        w.txtPoc(1)->setText(QStringLiteral("osm"));
+        QTest::keyClick(w.txtPoc(1), Qt::Key_Return);
+        QCOMPARE(w.focusWidget(), w.txtPoc(1));
+        w.txtPoc(2)->setFocus();
+        QTest::keyClick(w.txtPoc(2), Qt::Key_Enter);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.cmdAn()));
+        QVERIFY(w.isVisible());
+        QVERIFY(io->events.empty());
+        QVERIFY(!analState().AnalHotova);
+    }
+
+    void badRangeKeepsTheWindowOpen()
+    {
+        frmAnal w(*f, *k);
+        w.show();
+        emit w.cmbProm()->activated(0);
+        w.txtPoc(0)->setText(QStringLiteral("1"));
+        w.txtPoc(1)->setText(QStringLiteral("100"));
+        w.txtPoc(2)->setText(QStringLiteral("1"));
+        w.cmdAn()->click();
+        QVERIFY(w.isVisible());
+        QCOMPARE(io->texts().size(), size_t(1));
+        QCOMPARE(io->texts()[0], std::string("Zadaný rozsah dává 100 bodů analýzy, zpracovat lze nejvýše 50 bodů!"));
+        QVERIFY(!analState().AnalHotova);
+    }
+
+    void analyzujRunsTheAnalysisAndTheTextsStay()
+    {
+        const std::string before = programState().VyslText;
+        {
+            frmAnal w(*f, *k);
+            QTimer::singleShot(0, &w, [&w] {
+                emit w.cmbProm()->activated(1);  // the shell-side flow
+                w.txtPoc(1)->setText(QStringLiteral("7"));
+                w.txtPoc(2)->setText(QStringLiteral("0.5"));
+                w.cmdAn()->click();
+            });
+            QTimer::singleShot(5000, &w, [&w] { w.reject(); });
+            QCOMPARE(w.exec(), int(QDialog::Accepted));
+        }
+        const AnalState& s = analState();
+        QVERIFY(s.AnalHotova);
+        QCOMPARE(s.AnalPocet, int16_t{3});  // 6, 6.5, 7
+        QCOMPARE(s.AnalVysl[3].x, 7.0);
+        QVERIFY(programState().VyslText.size() > before.size());
+        QVERIFY(programState().VyslText.find("Hmotový průtok v plášti\tVýstup. teplota trubky") != std::string::npos);
+        QCOMPARE(f->currentTab, 6);
+
+        frmAnal again(*f, *k);
+        again.show();
+        QCOMPARE(again.txtPoc(0)->text(), QStringLiteral("6"));
+        QCOMPARE(again.txtPoc(2)->text(), QStringLiteral("0.5"));
+    }
+
+    void closingTheWindowRunsNothing()
+    {
+        const std::string before = programState().VyslText;
+        frmAnal w(*f, *k);
+        QTimer::singleShot(0, &w, [&w] {
+            emit w.cmbProm()->activated(0);
+            w.reject();
+        });
+        QCOMPARE(w.exec(), int(QDialog::Rejected));
+        QCOMPARE(programState().VyslText, before);
+        QVERIFY(!analState().AnalHotova);
+    }
+
+private:
+    std::unique_ptr<ScriptedIO> io;
+    std::unique_ptr<FormKV> f;
+    std::unique_ptr<KALVOST> k;
+};
+
+QTEST_MAIN(TestAnalysisWindow)
+#include "test_analysis_window.moc"

@@ -381,3 +381,20 @@ TEST_F(CmdVypocTest, ZeroTerminalDifferenceIsReportedAndTheRunGoesOn)
     EXPECT_TRUE(k.dPpl.has_value());
     EXPECT_FALSE(programState().VyslText.empty());
 }
+
+TEST_F(CmdVypocTest, SingularSystemIsReportedAndNothingMoreIsComputed)
+{
+    // A tube stream at constant temperature with a known duty: no unknown moves
+    // the tube-side balance, so the system cannot be solved.
+    tick({0, 1, 5});
+    f.text("txtPar", 2) = "100";
+    f.text("txtPar", 4) = "100";
+    cmdVypoc(f, k);
+    ASSERT_GE(f.statusLog.size(), 3u);
+    EXPECT_EQ(f.statusLog[f.statusLog.size() - 2], "Nespočteno!");
+    EXPECT_TRUE(endsWith(f.statusLog.back(), "  it. SINGULARITA!")) << f.statusLog.back();
+    EXPECT_TRUE(io.boxes().empty()) << io.texts()[0];
+    EXPECT_FALSE(k.dPtr.has_value());
+    EXPECT_TRUE(programState().VyslText.empty());
+    EXPECT_FALSE(f.c("pbAn").visible);
+}

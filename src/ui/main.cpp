@@ -1,12 +1,37 @@
+// KV: the main window. An argument names a data file to open at start.
+#include "model/KALVOST.h"
+#include "model/UserIO.h"
+#include "model/proplib/CompositionDialog.h"
+#include "report/ResultsFile.h"
+#include "ui/QtUserIO.h"
+#include "ui/SlozeniDialog.h"
+#include "ui/frmKV.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <string>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral(" Výpočet trubkového výměníku"));
-    w.resize(1280, 800);
+    QApplication::setApplicationName(QStringLiteral("KV"));
+
+    kv::ui::frmKV w(kv::KALVOST::instance());
+    kv::ui::QtUserIO io(&w);
+    io.setRepaintHook([&w] { w.refresh(); });
+    kv::setUserIO(&io);
+    kv::ui::QtCompositionDialog composition(&w);
+    kv::setCompositionDialog(&composition);
+    kv::ui::QtClipboard clipboard;
+    kv::setClipboard(&clipboard);
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1)
+        w.setStartFile(args.at(1).toStdString());
     w.show();
-    return app.exec();
+    const int rc = QApplication::exec();
+    kv::setClipboard(nullptr);
+    kv::setCompositionDialog(nullptr);
+    kv::setUserIO(nullptr);
+    return rc;
 }

@@ -1,0 +1,137 @@
+#include "ui/QtUserIO.h"
+
+#include "model/RunError.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace kv::ui {
+
+QString displayText(const std::string& text)
+{
+    QString s = qs(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+QStringList nameFilters(const std::string& filter)
+{
+    const QStringList parts = qs(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString desc = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        if (desc.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
+            out << desc;
+        else
+            out << desc + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return out;
+}
+
+Answer QtUserIO::message(const MessageBoxSpec& box)
+{
+    QMessageBox mb(m_parent);
+    mb.setWindowTitle(qs(box.title));
+    mb.setText(displayText(box.text));
+    switch (box.icon) {
+    case Icon::Error: mb.setIcon(QMessageBox::Critical); break;
+    case Icon::Warning: mb.setIcon(QMessageBox::Warning); break;
+    case Icon::Information: mb.setIcon(QMessageBox::Information); break;
+    case Icon::Question: mb.setIcon(QMessageBox::Question); break;
+    case Icon::None: break;
+    }
+    QList<QMessageBox::StandardButton> buttons;
+    switch (box.buttons) {
+    case Buttons::Ok: buttons = {QMessageBox::Ok}; break;
+    case Buttons::OkCancel: buttons = {QMessageBox::Ok, QMessageBox::Cancel}; break;
+    case Buttons::YesNo: buttons = {QMessageBox::Yes, QMessageBox::No}; break;
+    case Buttons::YesNoCancel: buttons = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    }
+    QMessageBox::StandardButtons all;
+    for (auto b : buttons)
+        all |= b;
+    mb.setStandardButtons(all);
+    const auto def = static_cast<qsizetype>(box.defaultButton);
+    mb.setDefaultButton(buttons[def >= 0 && def < buttons.size() ? def : 0]);
+    const std::pair<QMessageBox::StandardButton, const char*> czech[] = {
+        {QMessageBox::Yes, "&Ano"}, {QMessageBox::No, "&Ne"}, {QMessageBox::Cancel, "Storno"}};
+    for (const auto& [b, text] : czech)
+        if (QAbstractButton* button = mb.button(b))
+            button->setText(QString::fromUtf8(text));
+    // Closing the box with Esc or its title bar counts as its last button.
+    mb.setEscapeButton(buttons.back());
+    switch (mb.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
+
+std::string QtUserIO::input(const std::string& prompt, const std::string& title, const std::string& defaultText)
+{
+    QInputDialog dlg(m_parent);
+    dlg.setWindowTitle(qs(title));
+    dlg.setLabelText(displayText(prompt));
+    dlg.setTextValue(qs(defaultText));
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Storno"));
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return ss(dlg.textValue());
+}
+
+std::string QtUserIO::fileDialog(const FileDialogSpec& spec, bool save)
+{
+    QFileDialog dlg(m_parent, qs(spec.title));
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program's own dialog, the same on every desktop and under test.
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    // Results files are appended to: no overwrite question.
+    if (spec.flags & 4)
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList filters = nameFilters(spec.filter);
+    dlg.setNameFilters(filters);
+    if (spec.filterIndex >= 1 && spec.filterIndex <= filters.size())
+        dlg.selectNameFilter(filters[spec.filterIndex - 1]);
+    if (!spec.initialDir.empty())
+        dlg.setDirectory(qs(spec.initialDir));
+    if (!spec.fileName.empty())
+        dlg.selectFile(qs(spec.fileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        raise(ErrCancel);
+    const auto idx = filters.indexOf(dlg.selectedNameFilter());
+    chosenFilterIndex = idx >= 0 ? static_cast<int>(idx) + 1 : spec.filterIndex;
+    return ss(dlg.selectedFiles().constFirst());
+}
+
+std::string QtUserIO::openFile(const FileDialogSpec& spec) { return fileDialog(spec, false); }
+std::string QtUserIO::saveFile(const FileDialogSpec& spec) { return fileDialog(spec, true); }
+
+void QtUserIO::repaint()
+{
+    if (m_repaint)
+        m_repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtClipboard::clear()
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->clear();
+}
+
+void QtClipboard::setText(const std::string& text)
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->setText(qs(text));
+}
+
+}  // namespace kv::ui

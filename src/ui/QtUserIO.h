@@ -1,0 +1,53 @@
+#pragma once
+// The user interface of the program's questions and messages with Qt dialogs,
+// and the clipboard.
+#include "model/UserIO.h"
+#include "report/ResultsFile.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace kv::ui {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+// CR LF line ends as a Qt text shows them.
+QString displayText(const std::string& text);
+
+// "Desc (*.a)|*.a|Desc2|*.b" as Qt name filters; an entry whose description
+// does not end with its pattern in parentheses gets it appended.
+QStringList nameFilters(const std::string& filter);
+
+class QtUserIO final : public UserIO {
+public:
+    explicit QtUserIO(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+    // Called when a long command lets the window repaint.
+    void setRepaintHook(std::function<void()> hook) { m_repaint = std::move(hook); }
+
+    using UserIO::message;
+    Answer message(const MessageBoxSpec& box) override;
+    std::string input(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
+    std::string openFile(const FileDialogSpec& spec) override;
+    std::string saveFile(const FileDialogSpec& spec) override;
+    void repaint() override;
+
+private:
+    std::string fileDialog(const FileDialogSpec& spec, bool save);
+    QPointer<QWidget> m_parent;
+    std::function<void()> m_repaint;
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    void clear() override;
+    void setText(const std::string& text) override;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,400 @@
+#include "ui/SlozeniDialog.h"
+
+#include "model/UserIO.h"
+#include "ui/QtUserIO.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv::ui {
+
+namespace {
+
+constexpr int kMaxComponents = 21;
+constexpr int kNumberRole = Qt::UserRole;
+int g_shown = 0;
+
+void tell(const std::string& text) { userIO().message(text, "Složení proudu", Icon::Warning); }
+
+QTableWidgetItem* item(const QString& text, bool editable = false)
+{
+    auto* it = new QTableWidgetItem(text);
+    if (!editable)
+        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+    return it;
+}
+
+QString fractionText(double v) { return QString::number(v, 'g', 6); }
+
+}  // namespace
+
+QString foldForSearch(const QString& s)
+{
+    const QString d = s.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(d.size());
+    for (const QChar c : d)
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c.toLower();
+    return r;
+}
+
+SlozeniDialog::SlozeniDialog(int side, const QString& title, const std::vector<ComponentInfo>& database,
+                             const std::vector<CompositionEntry>& initial, QWidget* parent)
+    : QDialog(parent), m_db(database)
+{
+    setObjectName(QStringLiteral("frmSlozeni"));
+    setWindowTitle(title);
+    resize(900, 560);
+
+    m_side = new QLabel(side == 0 ? QStringLiteral("Médium v trubkách") : QStringLiteral("Médium v plášti"), this);
+    QFont bold = m_side->font();
+    bold.setBold(true);
+    m_side->setFont(bold);
+
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("txtFiltr"));
+    m_filter->setPlaceholderText(QStringLiteral("název, vzorec nebo CAS"));
+    m_filter->setClearButtonEnabled(true);
+    auto* filterLabel = new QLabel(QStringLiteral("&Hledat:"), this);
+    filterLabel->setBuddy(m_filter);
+
+    m_list = new QTableWidget(static_cast<int>(m_db.size()), 3, this);
+    m_list->setObjectName(QStringLiteral("flxDatabaze"));
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Látka"), QStringLiteral("Vzorec"), QStringLiteral("CAS")});
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->setVisible(false);
+    m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int r = 0; r < static_cast<int>(m_db.size()); ++r) {
+        const ComponentInfo& c = m_db[static_cast<size_t>(r)];
+        auto* name = item(qs(c.name));
+        name->setData(kNumberRole, c.number);
+        m_list->setItem(r, 0, name);
+        m_list->setItem(r, 1, item(qs(c.formula)));
+        m_list->setItem(r, 2, item(qs(c.cas)));
+    }
+    m_list->resizeColumnToContents(1);
+    m_list->resizeColumnToContents(2);
+
+    m_mix = new QTableWidget(0, 2, this);
+    m_mix->setObjectName(QStringLiteral("flxSmes"));
+    m_mix->setHorizontalHeaderLabels({QStringLiteral("Složka"), QStringLiteral("Podíl")});
+    m_mix->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_mix->verticalHeader()->setVisible(false);
+    m_mix->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_mix->setEditTriggers(QAbstractItemView::AllEditTriggers);
+
+    m_add = new QPushButton(QStringLiteral("&Přidat  >>"), this);
+    m_add->setObjectName(QStringLiteral("cmdPridat"));
+    m_remove = new QPushButton(QStringLiteral("<<  &Odebrat"), this);
+    m_remove->setObjectName(QStringLiteral("cmdOdebrat"));
+    m_normalise = new QPushButton(QStringLiteral("&Normovat na 1"), this);
+    m_normalise->setObjectName(QStringLiteral("cmdNormovat"));
+
+    m_mole = new QRadioButton(QStringLiteral("&molární zlomky"), this);
+    m_mole->setObjectName(QStringLiteral("optMol"));
+    m_mass = new QRadioButton(QStringLiteral("&hmotnostní zlomky"), this);
+    m_mass->setObjectName(QStringLiteral("optHmot"));
+    auto* basis = new QButtonGroup(this);
+    basis->addButton(m_mole);
+    basis->addButton(m_mass);
+    m_mole->setChecked(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdStorno"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+
+    auto* left = new QVBoxLayout;
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(m_filter);
+    left->addWidget(new QLabel(QStringLiteral("Databáze složek"), this));
+    left->addLayout(filterRow);
+    left->addWidget(m_list);
+
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    middle->addWidget(m_add);
+    middle->addWidget(m_remove);
+    middle->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_side);
+    right->addWidget(m_mix);
+    auto* basisRow = new QHBoxLayout;
+    basisRow->addWidget(m_mole);
+    basisRow->addWidget(m_mass);
+    basisRow->addStretch();
+    right->addLayout(basisRow);
+    right->addWidget(m_normalise);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 3);
+    top->addLayout(middle);
+    top->addLayout(right, 2);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(buttons);
+
+    connect(m_filter, &QLineEdit::textChanged, this, &SlozeniDialog::applyFilter);
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] {
+        // Enter in the filter takes the only component left, or the selected one.
+        if (visibleComponents() == 1) {
+            for (int r = 0; r < m_list->rowCount(); ++r)
+                if (!m_list->isRowHidden(r))
+                    addComponent(r);
+        } else {
+            addSelected();
+        }
+    });
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { addComponent(r); });
+    connect(m_add, &QPushButton::clicked, this, &SlozeniDialog::addSelected);
+    connect(m_remove, &QPushButton::clicked, this, &SlozeniDialog::removeSelected);
+    connect(m_normalise, &QPushButton::clicked, this, &SlozeniDialog::normalise);
+    connect(m_mass, &QRadioButton::toggled, this, &SlozeniDialog::basisChanged);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SlozeniDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SlozeniDialog::reject);
+    // Enter in the filter or a fraction must not close the dialog.
+    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(false);
+
+    for (const CompositionEntry& e : initial) {
+        for (int r = 0; r < static_cast<int>(m_db.size()); ++r) {
+            if (m_db[static_cast<size_t>(r)].number == e.number) {
+                const int row = m_mix->rowCount();
+                m_mix->insertRow(row);
+                auto* name = item(qs(m_db[static_cast<size_t>(r)].name));
+                name->setData(kNumberRole, e.number);
+                m_mix->setItem(row, 0, name);
+                m_mix->setItem(row, 1, item(fractionText(e.moleFraction), true));
+            }
+        }
+    }
+    m_filter->setFocus();
+}
+
+SlozeniDialog::~SlozeniDialog() = default;
+
+int SlozeniDialog::visibleComponents() const
+{
+    int n = 0;
+    for (int r = 0; r < m_list->rowCount(); ++r)
+        n += m_list->isRowHidden(r) ? 0 : 1;
+    return n;
+}
+
+void SlozeniDialog::applyFilter()
+{
+    const QStringList words = foldForSearch(m_filter->text()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int r = 0; r < m_list->rowCount(); ++r) {
+        const ComponentInfo& c = m_db[static_cast<size_t>(r)];
+        const QString hay = foldForSearch(qs(c.name + " " + c.formula + " " + c.cas));
+        bool all = true;
+        for (const QString& w : words)
+            all = all && hay.contains(w);
+        m_list->setRowHidden(r, !all);
+    }
+}
+
+void SlozeniDialog::addComponent(int databaseRow)
+{
+    if (databaseRow < 0 || databaseRow >= static_cast<int>(m_db.size()))
+        return;
+    const ComponentInfo& c = m_db[static_cast<size_t>(databaseRow)];
+    for (int r = 0; r < m_mix->rowCount(); ++r) {
+        if (m_mix->item(r, 0)->data(kNumberRole).toInt() == c.number) {
+            m_mix->setCurrentCell(r, 1);
+            return;  // already in the mixture
+        }
+    }
+    if (m_mix->rowCount() >= kMaxComponents) {
+        tell("Směs může mít nejvýše 21 složek.");
+        return;
+    }
+    const int row = m_mix->rowCount();
+    m_mix->insertRow(row);
+    auto* name = item(qs(c.name));
+    name->setData(kNumberRole, c.number);
+    m_mix->setItem(row, 0, name);
+    // The first component alone makes the whole stream.
+    m_mix->setItem(row, 1, item(row == 0 ? QStringLiteral("1") : QStringLiteral("0"), true));
+    m_mix->setCurrentCell(row, 1);
+}
+
+void SlozeniDialog::addSelected()
+{
+    const auto rows = m_list->selectionModel()->selectedRows();
+    for (const QModelIndex& i : rows)
+        if (!m_list->isRowHidden(i.row()))
+            addComponent(i.row());
+}
+
+void SlozeniDialog::removeSelected()
+{
+    const auto rows = m_mix->selectionModel()->selectedRows();
+    std::vector<int> list;
+    for (const QModelIndex& i : rows)
+        list.push_back(i.row());
+    if (list.empty() && m_mix->currentRow() >= 0)
+        list.push_back(m_mix->currentRow());
+    std::sort(list.rbegin(), list.rend());
+    for (const int r : list)
+        m_mix->removeRow(r);
+}
+
+bool SlozeniDialog::massBasis() const { return m_mass->isChecked(); }
+
+bool SlozeniDialog::readFractions(std::vector<double>& values, bool quiet) const
+{
+    values.clear();
+    for (int r = 0; r < m_mix->rowCount(); ++r) {
+        QString t = m_mix->item(r, 1) ? m_mix->item(r, 1)->text().trimmed() : QString();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double v = t.isEmpty() ? 0.0 : t.toDouble(&ok);
+        if ((!ok && !t.isEmpty()) || !std::isfinite(v)) {
+            if (!quiet)
+                tell("Podíl složky " + ss(m_mix->item(r, 0)->text()) + " není číslo!");
+            return false;
+        }
+        values.push_back(v);
+    }
+    return true;
+}
+
+double SlozeniDialog::molarMass(int32_t number) const
+{
+    for (const ComponentInfo& c : m_db)
+        if (c.number == number)
+            return c.molarMass;
+    return 0;
+}
+
+void SlozeniDialog::setFractions(const std::vector<double>& values)
+{
+    for (int r = 0; r < m_mix->rowCount() && r < static_cast<int>(values.size()); ++r)
+        m_mix->setItem(r, 1, item(fractionText(values[static_cast<size_t>(r)]), true));
+}
+
+void SlozeniDialog::normalise()
+{
+    std::vector<double> v;
+    if (!readFractions(v, false))
+        return;
+    double sum = 0;
+    for (const double x : v)
+        sum += x;
+    if (!(sum > 0)) {
+        tell("Součet podílů musí být kladný!");
+        return;
+    }
+    for (double& x : v)
+        x /= sum;
+    setFractions(v);
+}
+
+void SlozeniDialog::basisChanged()
+{
+    // The fractions shown are converted to the new basis when they can be.
+    const bool toMass = massBasis();
+    if (toMass == m_shownMass)
+        return;
+    m_shownMass = toMass;
+    std::vector<double> v;
+    if (!readFractions(v, true))
+        return;
+    double sum = 0;
+    std::vector<double> out(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double mw = molarMass(m_mix->item(static_cast<int>(i), 0)->data(kNumberRole).toInt());
+        if (!(mw > 0) || v[i] < 0)
+            return;
+        out[i] = toMass ? v[i] * mw : v[i] / mw;
+        sum += out[i];
+    }
+    if (!(sum > 0))
+        return;
+    for (double& x : out)
+        x /= sum;
+    setFractions(out);
+}
+
+void SlozeniDialog::accept()
+{
+    if (m_mix->rowCount() == 0) {
+        tell("Zadejte alespoň jednu složku směsi!");
+        return;
+    }
+    std::vector<double> v;
+    if (!readFractions(v, false))
+        return;
+    double sum = 0;
+    for (const double x : v) {
+        if (x < 0) {
+            tell("Podíly složek nesmí být záporné!");
+            return;
+        }
+        sum += x;
+    }
+    if (!(sum > 0)) {
+        tell("Součet podílů musí být kladný!");
+        return;
+    }
+    // Both bases, normalised.
+    std::vector<CompositionEntry> r;
+    double other = 0;
+    for (int i = 0; i < m_mix->rowCount(); ++i) {
+        const auto number = static_cast<int32_t>(m_mix->item(i, 0)->data(kNumberRole).toInt());
+        const double mw = molarMass(number);
+        if (!(mw > 0)) {
+            tell("Složka " + ss(m_mix->item(i, 0)->text()) + " nemá v databázi molární hmotnost.");
+            return;
+        }
+        const double x = v[static_cast<size_t>(i)] / sum;
+        CompositionEntry e;
+        e.number = number;
+        if (massBasis()) {
+            e.massFraction = x;
+            e.moleFraction = x / mw;
+        } else {
+            e.moleFraction = x;
+            e.massFraction = x * mw;
+        }
+        other += massBasis() ? e.moleFraction : e.massFraction;
+        r.push_back(e);
+    }
+    for (auto& e : r)
+        (massBasis() ? e.moleFraction : e.massFraction) /= other;
+    m_result = std::move(r);
+    QDialog::accept();
+}
+
+int QtCompositionDialog::timesShown() { return g_shown; }
+
+bool QtCompositionDialog::run(int side, const std::string& title, const std::vector<ComponentInfo>& database,
+                              std::vector<CompositionEntry>& composition)
+{
+    ++g_shown;
+    SlozeniDialog dlg(side, qs(title), database, composition, m_parent);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    composition = dlg.composition();
+    return true;
+}
+
+}  // namespace kv::ui

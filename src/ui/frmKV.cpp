@@ -1,0 +1,839 @@
+#include "ui/frmKV.h"
+
+#include "calc/CmdSloz.h"
+#include "calc/Commands.h"
+#include "calc/FieldEntry.h"
+#include "calc/MainForm.h"
+#include "files/CmdNactiD.h"
+#include "files/Katalog.h"
+#include "model/RunError.h"
+#include "model/UserIO.h"
+#include "report/ResultsFile.h"
+#include "ui/QtUserIO.h"
+#include "ui/SlozeniDialog.h"
+#include "ui/frmAnal.h"
+#include "ui/frmPreGraf.h"
+#include "ui/frmSplash.h"
+#include "ui/frmTrubkov.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+namespace kv::ui {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kFieldWidth = 120;
+
+bool isSystemColour(uint32_t c) { return c > 0xFFFFFF; }
+QColor colourOf(uint32_t c) { return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF)); }
+
+// Applies the record's colours when they differ from the ones last applied.
+void applyColours(QWidget* w, uint32_t fore, uint32_t back, bool field)
+{
+    const QVariant f = w->property("kvFore");
+    const QVariant b = w->property("kvBack");
+    if (f.isValid() && b.isValid() && f.toUInt() == fore && b.toUInt() == back)
+        return;
+    w->setProperty("kvFore", fore);
+    w->setProperty("kvBack", back);
+    QPalette pal = QApplication::palette(w);
+    if (!isSystemColour(fore)) {
+        pal.setColor(QPalette::Text, colourOf(fore));
+        pal.setColor(QPalette::WindowText, colourOf(fore));
+    }
+    if (field && !isSystemColour(back))
+        pal.setColor(QPalette::Base, colourOf(back));
+    w->setPalette(pal);
+}
+
+void applyCommon(QWidget* w, const Control& c)
+{
+    if (w->isEnabled() != c.enabled)
+        w->setEnabled(c.enabled);
+    if (w->isHidden() == c.visible)
+        w->setVisible(c.visible);
+    const QString tip = qs(c.toolTip);
+    if (w->toolTip() != tip)
+        w->setToolTip(tip);
+}
+
+// A flex-grid alignment code as Qt alignment: 0-2 left, 3-5 centre, 6-8 right.
+Qt::Alignment alignmentOf(int code)
+{
+    if (code >= 3 && code <= 5)
+        return Qt::AlignCenter;
+    if (code >= 6 && code <= 8)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QWidget* scrollPage(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(content);
+    return area;
+}
+
+// The data file named on the command line answers the load command's first
+// question; everything else goes to the program's own interface.
+class PresetOpenIO final : public UserIO {
+public:
+    PresetOpenIO(UserIO& inner, std::string path) : m_inner(inner), m_path(std::move(path)) {}
+    using UserIO::message;
+    Answer message(const MessageBoxSpec& box) override { return m_inner.message(box); }
+    std::string input(const std::string& p, const std::string& t, const std::string& d) override
+    {
+        return m_inner.input(p, t, d);
+    }
+    std::string openFile(const FileDialogSpec& spec) override
+    {
+        if (!m_used) {
+            m_used = true;
+            chosenFilterIndex = spec.filterIndex;
+            return m_path;
+        }
+        std::string r = m_inner.openFile(spec);
+        chosenFilterIndex = m_inner.chosenFilterIndex;
+        return r;
+    }
+    std::string saveFile(const FileDialogSpec& spec) override
+    {
+        std::string r = m_inner.saveFile(spec);
+        chosenFilterIndex = m_inner.chosenFilterIndex;
+        return r;
+    }
+    void repaint() override { m_inner.repaint(); }
+
+private:
+    UserIO& m_inner;
+    std::string m_path;
+    bool m_used = false;
+};
+
+// Tells whether a dialog was really shown (some refuse to open and only say why).
+class ShowWatcher final : public QObject {
+public:
+    explicit ShowWatcher(QWidget* w) { w->installEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            shown = true;
+        return false;
+    }
+};
+
+}  // namespace
+
+template <class W>
+W* frmKV::add(const std::string& key, W* w)
+{
+    w->setObjectName(qs(key));
+    m_w[key] = w;
+    if constexpr (std::is_same_v<W, QLineEdit> || std::is_same_v<W, QCheckBox>)
+        w->installEventFilter(this);
+    return w;
+}
+
+frmKV::frmKV(KALVOST& k, Options options, QWidget* parent) : QMainWindow(parent), m_k(k), m_options(options)
+{
+    setObjectName(QStringLiteral("frmKV"));
+    formLoad(m_f);
+    build();
+    connectCommands();
+    pull();
+    resize(1280, 800);
+}
+
+frmKV::~frmKV() = default;
+
+QWidget* frmKV::control(const std::string& key) const
+{
+    if (key == "SSTab1")
+        return m_tabs;
+    const auto it = m_w.find(key);
+    return it == m_w.end() ? nullptr : it->second;
+}
+
+void frmKV::build()
+{
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* root = new QVBoxLayout(central);
+    root->setContentsMargins(8, 6, 8, 4);
+    root->setSpacing(6);
+
+    auto label = [&](const std::string& key) { return add(key, new QLabel); };
+    auto edit = [&](const std::string& key, int width = kFieldWidth, bool readOnly = false) {
+        auto* e = add(key, new QLineEdit);
+        if (width > 0)
+            e->setFixedWidth(width);
+        e->setReadOnly(readOnly);
+        return e;
+    };
+    auto button = [&](const std::string& key) { return add(key, new QPushButton); };
+    auto gridWidget = [&](const std::string& key) {
+        auto* t = add(key, new QTableWidget);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setWordWrap(false);
+        t->verticalHeader()->setVisible(false);
+        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+        return t;
+    };
+
+    // Identification and the main commands.
+    auto* top = new QHBoxLayout;
+    top->addWidget(label("lblNum"));
+    top->addWidget(edit("txtNum", 60));
+    top->addSpacing(12);
+    top->addWidget(label("lblKodzn"));
+    top->addWidget(edit("txtKod", 110));
+    top->addSpacing(12);
+    top->addWidget(label("lblOzn"));
+    top->addWidget(edit("txtZnac", 0), 1);
+    root->addLayout(top);
+
+    auto* commands = new QHBoxLayout;
+    for (const char* key : {"cmdNactiD", "cmdVypoc", "cmdVysl"})
+        commands->addWidget(button(key));
+    commands->addSpacing(16);
+    auto* stav = label("lblStav");
+    QFont bold = stav->font();
+    bold.setBold(true);
+    stav->setFont(bold);
+    stav->setMinimumWidth(200);
+    commands->addWidget(stav);
+    commands->addStretch(1);
+    commands->addWidget(button("cmdKon"));
+    root->addLayout(commands);
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->installEventFilter(this);
+    m_tabs->tabBar()->installEventFilter(this);
+    root->addWidget(m_tabs, 1);
+
+    // Tab 0: balance data.
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* fra = add("fraZakl", new QGroupBox);
+        auto* g = new QGridLayout(fra);
+        g->setHorizontalSpacing(10);
+        g->addWidget(label("lblStud"), 0, 1);
+        g->addWidget(label("Label1"), 0, 2);
+        g->addWidget(label("lblTep"), 0, 3);
+        g->addWidget(label("lblDop1"), 0, 4);
+        const std::array<const char*, 5> rows = {"lblPar", "lblTeplotaI", "lblTeplotaO", "lblQ", "lblS"};
+        for (int r = 0; r < 5; ++r) {
+            g->addWidget(label(rows[static_cast<size_t>(r)]), r + 1, 0);
+            const int first = r < 3 ? 2 * r : r + 3;
+            g->addWidget(edit(FormKV::key("txtPar", first)), r + 1, 1);
+            g->addWidget(add(FormKV::key("chkPar", first), new QCheckBox), r + 1, 2, Qt::AlignCenter);
+            if (r < 3) {
+                g->addWidget(edit(FormKV::key("txtPar", first + 1)), r + 1, 3);
+                g->addWidget(add(FormKV::key("chkPar", first + 1), new QCheckBox), r + 1, 4, Qt::AlignCenter);
+            }
+        }
+        g->addWidget(label("lblTrTyp"), 6, 1);
+        g->addWidget(label("lblPltyp"), 6, 3);
+        g->addWidget(label("lblSkup"), 7, 0);
+        g->addWidget(add("cmbSkS", new QComboBox), 7, 1);
+        g->addWidget(add("cmbSkT", new QComboBox), 7, 3);
+        g->addWidget(label("lblPtr"), 8, 0);
+        g->addWidget(edit("txtPtr"), 8, 1);
+        g->addWidget(label("lblPpl"), 9, 0);
+        g->addWidget(edit("txtPpl"), 9, 1);
+        g->setColumnStretch(5, 1);
+
+        auto* rid = add("fraRidici", new QGroupBox);
+        auto* rv = new QVBoxLayout(rid);
+        for (const char* key : {"chkVysl", "chkZap", "chkRes"})
+            rv->addWidget(add(key, new QCheckBox));
+        auto* opts = new QHBoxLayout;
+        opts->addWidget(add("optZadk", new QRadioButton));
+        opts->addWidget(add("optZads", new QRadioButton));
+        opts->addStretch();
+        rv->addLayout(opts);
+
+        auto* anal = new QHBoxLayout;
+        anal->addWidget(button("cmdAnal"));
+        auto* pb = add("pbAn", new QProgressBar);
+        pb->setRange(0, 100);
+        pb->setMinimumWidth(300);
+        anal->addWidget(pb);
+        anal->addStretch();
+
+        auto* help = label("lblHelp");
+        help->setWordWrap(true);
+        auto* help1 = label("lblHelp1");
+        help1->setWordWrap(true);
+
+        auto* upper = new QHBoxLayout;
+        upper->addWidget(fra, 3);
+        auto* right = new QVBoxLayout;
+        right->addWidget(rid);
+        right->addLayout(anal);
+        right->addStretch();
+        upper->addLayout(right, 2);
+        v->addLayout(upper);
+        v->addWidget(help);
+        v->addWidget(help1);
+        v->addStretch();
+        m_tabs->addTab(scrollPage(page), QString());
+    }
+
+    // Tab 1: construction.
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* g = new QGridLayout;
+        g->setHorizontalSpacing(10);
+        for (int i = 0; i <= 23; ++i) {
+            const int col = i < 12 ? 0 : 3;
+            const int row = i < 12 ? i : i - 12;
+            g->addWidget(label(FormKV::key("lblKo", i)), row, col);
+            if (i < 23)
+                g->addWidget(edit(FormKV::key("txtPark", i)), row, col + 1);
+            else
+                g->addWidget(add("cmbChar", new QComboBox), row, col + 1);
+        }
+        g->setColumnMinimumWidth(2, 30);
+        g->setColumnStretch(5, 1);
+        v->addLayout(g);
+        auto* b = new QHBoxLayout;
+        for (const char* key : {"cmdNorm", "cmdTrubk", "cmdLogK"})
+            b->addWidget(button(key));
+        b->addStretch();
+        v->addSpacing(8);
+        v->addLayout(b);
+        auto* help = label("lblHelp2");
+        help->setWordWrap(true);
+        v->addWidget(help);
+        v->addStretch();
+        m_tabs->addTab(scrollPage(page), QString());
+    }
+
+    // Tab 2: heat transfer.
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* g = new QGridLayout;
+        g->setHorizontalSpacing(10);
+        for (int i = 0; i <= 20; ++i) {
+            const int col = i < 11 ? 0 : 3;
+            const int row = i < 11 ? i : i - 11;
+            g->addWidget(label(FormKV::key("lblTran", i)), row, col);
+            g->addWidget(edit(FormKV::key("txtTr", i), kFieldWidth, true), row, col + 1);
+        }
+        g->setColumnMinimumWidth(2, 30);
+        g->setColumnStretch(5, 1);
+        v->addLayout(g);
+        auto* fixed = new QHBoxLayout;
+        fixed->addWidget(button("cmdPevne"));
+        fixed->addWidget(label("lblTr"));
+        fixed->addWidget(edit("txtkTr", 90));
+        fixed->addWidget(label("lblPl"));
+        fixed->addWidget(edit("txtkPl", 90));
+        fixed->addSpacing(20);
+        fixed->addWidget(button("cmdTlum"));
+        fixed->addStretch();
+        v->addSpacing(8);
+        v->addLayout(fixed);
+        auto* red = label("lblRed");
+        red->setWordWrap(true);
+        v->addWidget(red);
+        v->addStretch();
+        m_tabs->addTab(scrollPage(page), QString());
+    }
+
+    // Tab 3: stream properties and composition.
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* g = new QGridLayout;
+        g->setHorizontalSpacing(10);
+        g->addWidget(label("lblSt"), 0, 1);
+        g->addWidget(label("lblSp"), 0, 2);
+        g->addWidget(label("lblTrSk"), 1, 1);
+        g->addWidget(label("lblPlSk"), 1, 2);
+        for (int r = 0; r < 7; ++r) {
+            g->addWidget(label(FormKV::key("lblSl", r)), r + 2, 0);
+            g->addWidget(edit(FormKV::key("txtSl", 2 * r), kFieldWidth, true), r + 2, 1);
+            g->addWidget(edit(FormKV::key("txtSl", 2 * r + 1), kFieldWidth, true), r + 2, 2);
+        }
+        g->setColumnStretch(3, 1);
+        v->addLayout(g);
+        auto* grids = new QHBoxLayout;
+        for (const char* key : {"flxG", "flxG1"}) {
+            auto* t = gridWidget(key);
+            t->setMinimumHeight(220);
+            grids->addWidget(t);
+        }
+        v->addLayout(grids, 1);
+        auto* b = new QHBoxLayout;
+        b->addWidget(button("cmdSloz"));
+        b->addStretch();
+        v->addLayout(b);
+        m_tabs->addTab(scrollPage(page), QString());
+    }
+
+    // Tab 4: pressure drops.
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* g = new QGridLayout;
+        g->setHorizontalSpacing(10);
+        g->setVerticalSpacing(3);
+        for (int i = 0; i <= 29; ++i) {
+            const int col = i < 15 ? 0 : 3;
+            const int row = i < 15 ? i : i - 15;
+            g->addWidget(label(FormKV::key("lblDp", i)), row, col);
+            g->addWidget(edit(FormKV::key("txtDp", i), kFieldWidth, true), row, col + 1);
+        }
+        g->setColumnMinimumWidth(2, 30);
+        g->setColumnStretch(5, 1);
+        v->addLayout(g);
+        v->addStretch();
+        m_tabs->addTab(scrollPage(page), QString());
+    }
+
+    // Tab 5: the catalogue.
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* fra = add("fraNorm", new QGroupBox);
+        auto* fv = new QVBoxLayout(fra);
+        fv->addWidget(label("lblN1"));
+        fv->addWidget(label("lblKod"));
+        auto* grid = gridWidget("flxG2");
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->installEventFilter(this);
+        auto* row = new QHBoxLayout;
+        row->addWidget(grid, 1);
+        auto* side = new QVBoxLayout;
+        side->addStretch();
+        side->addWidget(button("Command1"));
+        row->addLayout(side);
+        fv->addLayout(row, 1);
+        v->addWidget(fra, 1);
+        m_tabs->addTab(page, QString());
+    }
+
+    // Tab 6: the results text.
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        m_res = new QPlainTextEdit;
+        m_res->setObjectName(QStringLiteral("txtRes"));
+        m_res->setReadOnly(true);
+        m_res->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m_res->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        m_res->setTabStopDistance(QFontMetricsF(m_res->font()).averageCharWidth() * 8);
+        m_w["txtRes"] = m_res;
+        v->addWidget(m_res, 1);
+        auto* b = new QHBoxLayout;
+        for (const char* key : {"cmdZapis", "cmdNFile", "cmdSmaz"})
+            b->addWidget(button(key));
+        b->addWidget(label("lblResFile"), 1);
+        b->addWidget(button("cmdGraf"));
+        v->addLayout(b);
+        m_tabs->addTab(page, QString());
+    }
+
+    // The data file in use, at the bottom.
+    auto* file = label("lblFile");
+    statusBar()->addWidget(file, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    m_f.c("lblRed").foreColor = colors::Red;
+}
+
+void frmKV::connectCommands()
+{
+    auto on = [&](const char* key, const std::string& op, std::function<void()> fn) {
+        auto* b = qobject_cast<QAbstractButton*>(control(key));
+        connect(b, &QAbstractButton::clicked, this, [this, op, fn = std::move(fn)] { command(op, fn); });
+    };
+    on("cmdNactiD", "Načíst data", [this] { cmdNactiD(m_f, m_k); });
+    on("cmdVypoc", "Výpočet", [this] { cmdVypoc(m_f, m_k); });
+    connect(qobject_cast<QPushButton*>(control("cmdVypoc")), &QPushButton::pressed, this,
+            [this] { command("Výpočet", [this] { cmdVypocMouseDown(m_f); }); });
+    on("cmdVysl", "Výsledky", [this] { cmdVysl(m_f); });
+    connect(qobject_cast<QPushButton*>(control("cmdKon")), &QPushButton::clicked, this, [this] { close(); });
+
+    for (int i = 0; i < 8; ++i)
+        on(FormKV::key("chkPar", i).c_str(), "Dopočítat", [this, i] { chkParClick(m_f, i); });
+    on("optZadk", "Zadání dat", [this] { optZadkClick(m_f); });
+    on("optZads", "Zadání dat", [this] { optZadsClick(m_f); });
+    connect(qobject_cast<QComboBox*>(control("cmbChar")), &QComboBox::activated, this,
+            [this] { command("Nátok", [this] { cmbCharClick(m_f); }); });
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            [this](int tab) { command("Listy", [this, tab] { selectTab(m_f, tab); }); });
+
+    on("cmdAnal", "Analýza citlivosti", [this] {
+        frmAnal dlg(m_f, m_k, this);
+        ShowWatcher shown(&dlg);
+        dlg.exec();
+        m_activatePending = shown.shown;
+    });
+    on("cmdNorm", "Normované výměníky", [this] { cmdNorm(m_f); });
+    on("Command1", "Normované výměníky", [this] { Command1(m_f); });
+    connect(qobject_cast<QTableWidget*>(control("flxG2")), &QTableWidget::cellDoubleClicked, this,
+            [this] { command("Normované výměníky", [this] { flxG2_DblClick(m_f); }); });
+    on("cmdTrubk", "Nástin trubkovnice", [this] {
+        frmTrubkov dlg(m_f, this);
+        ShowWatcher shown(&dlg);
+        dlg.exec();
+        m_activatePending = shown.shown;
+    });
+    on("cmdLogK", "Logická kontrola", [this] { cmdLogK(m_f, m_k); });
+    on("cmdPevne", "Pevné koeficienty", [this] { cmdPevne(m_f, m_k); });
+    on("cmdTlum", "Tlumící konstanta", [this] { cmdTlum(m_f, m_k); });
+    on("cmdSloz", "Složení", [this] {
+        const int before = QtCompositionDialog::timesShown();
+        cmdSloz(m_f, m_k);
+        m_activatePending = QtCompositionDialog::timesShown() != before;
+    });
+    on("cmdZapis", "Uložit", [this] { cmdZapis(m_f); });
+    on("cmdNFile", "Ulož", [this] { cmdNFile(m_f); });
+    on("cmdSmaz", "Smazat výsledky", [this] { cmdSmaz(m_f); });
+    on("cmdGraf", "Graf analýzy", [this] {
+        if (!m_preGraf) {
+            m_preGraf = new frmPreGraf(m_f, this);
+            // Back from the graphs: that window changed the record itself.
+            connect(m_preGraf, &frmPreGraf::navrat, this, [this] {
+                pull();
+                activate();
+            });
+        }
+        m_preGraf->show();
+    });
+}
+
+void frmKV::command(const std::string& operation, const std::function<void()>& fn)
+{
+    if (m_depth == 0)
+        push();
+    ++m_depth;
+    runCommand(operation.empty() ? std::string("KV") : operation, fn);
+    --m_depth;
+    if (m_depth == 0) {
+        pull();
+        if (m_activatePending) {
+            m_activatePending = false;
+            activate();
+        }
+    }
+}
+
+void frmKV::refresh() { pull(); }
+
+void frmKV::activate()
+{
+    command("Aktivace", [this] { formActivate(m_f, m_k); });
+    if (!m_started) {
+        m_started = true;
+        if (m_options.splash) {
+            frmSplash splash(this);
+            splash.exec();
+            command("Aktivace", [this] { formActivate(m_f, m_k); });
+        }
+        if (!m_startFile.empty())
+            openDataFile(std::exchange(m_startFile, std::string()));
+    }
+}
+
+void frmKV::openDataFile(const std::string& path)
+{
+    PresetOpenIO io(userIO(), path);
+    UserIO& previous = userIO();
+    setUserIO(&io);
+    command("Načíst data", [this] { cmdNactiD(m_f, m_k); });
+    setUserIO(&previous);
+}
+
+void frmKV::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        QTimer::singleShot(0, this, [this] { activate(); });
+    }
+}
+
+void frmKV::closeEvent(QCloseEvent* e)
+{
+    if (!m_ending) {
+        bool end = false;
+        command("Konec", [&] { end = cmdKon(m_f); });
+        if (!end) {
+            e->ignore();
+            return;
+        }
+        m_ending = true;
+        releaseCmdSlozStream();
+    }
+    if (m_preGraf)
+        m_preGraf->close();
+    e->accept();
+}
+
+bool frmKV::eventFilter(QObject* watched, QEvent* e)
+{
+    const std::string key = ss(watched->objectName());
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        const bool page = ke->key() == Qt::Key_PageUp || ke->key() == Qt::Key_PageDown;
+        const bool tabs = watched == m_tabs || watched == m_tabs->tabBar();
+        if (page && ke->modifiers() == Qt::NoModifier &&
+            (tabs || key.rfind("txtPar(", 0) == 0 || key.rfind("txtPark(", 0) == 0)) {
+            const int code = ke->key() == Qt::Key_PageUp ? KeyPgUp : KeyPgDn;
+            command("Listy", [this, code] { tabKey(m_f, code); });
+            return true;
+        }
+        if (!enter)
+            break;
+        if (key == "txtkTr") {
+            command("Pevné koeficienty", [this] { txtkTrEnter(m_f, m_k); });
+            return true;
+        }
+        if (key == "txtkPl") {
+            command("Pevné koeficienty", [this] { txtkPlEnter(m_f, m_k); });
+            return true;
+        }
+        if (key == "flxG2") {
+            command("Normované výměníky", [this] { flxG2_KeyPress(m_f, 13); });
+            return true;
+        }
+        if (isEntryField(key)) {
+            command("Zadání", [this, key] { fieldEnter(m_f, key); });
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (auto* le = qobject_cast<QLineEdit*>(watched); le && !le->isReadOnly())
+            QTimer::singleShot(0, le, [le] { le->selectAll(); });
+        break;
+    case QEvent::ToolTip:
+        if (key == "txtPar(0)" || key == "txtPar(1)" || key == "txtPark(6)" || key == "txtPark(7)" ||
+            key == "txtPark(8)")
+            command("Nápověda", [this, key] { mouseMoveToolTip(m_f, key); });
+        break;
+    case QEvent::MouseButtonPress:
+        if (key.rfind("chkPar(", 0) == 0)
+            command("Dopočítat", [this] { chkParMouseDown(m_f); });
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void frmKV::push()
+{
+    for (const auto& [key, w] : m_w) {
+        if (auto* le = qobject_cast<QLineEdit*>(w)) {
+            if (!le->isReadOnly())
+                m_f.c(key).text = ss(le->text());
+        } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
+            m_f.c(key).value = cb->isChecked() ? 1 : 0;
+        } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
+            m_f.c(key).value = rb->isChecked() ? 1 : 0;
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            Control& c = m_f.c(key);
+            c.text = ss(combo->currentText());
+            c.listIndex = combo->currentIndex();
+        } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            Grid& g = m_f.grid(key);
+            g.row = (t->currentRow() >= 0 ? t->currentRow() : 0) + g.fixedRows;
+            g.col = std::max(t->currentColumn(), 0);
+        }
+    }
+    m_f.currentTab = m_tabs->currentIndex();
+    std::string focus;
+    for (QWidget* w = QApplication::focusWidget(); w && focus.empty(); w = w->parentWidget()) {
+        const std::string name = ss(w->objectName());
+        if (m_w.count(name) || w == m_tabs)
+            focus = name;
+        if (w == this)
+            break;
+    }
+    m_f.focus = focus;
+    m_pushedFocus = focus;
+}
+
+void frmKV::pullControl(const std::string& key, const Control& c, QWidget* w)
+{
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        const QString t = qs(c.text);
+        if (le->text() != t) {
+            le->setText(t);
+            le->setCursorPosition(0);
+        }
+        applyColours(le, c.foreColor, c.backColor, true);
+    } else if (auto* lb = qobject_cast<QLabel*>(w)) {
+        const QString t = qs(c.text);
+        if (lb->text() != t)
+            lb->setText(t);
+        applyColours(lb, c.foreColor, c.backColor, false);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        const QString t = qs(c.text);
+        if (b->text() != t)
+            b->setText(t);
+        if (b->isCheckable() && b->isChecked() != (c.value == 1)) {
+            const QSignalBlocker block(b);
+            b->setChecked(c.value == 1);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker block(combo);
+        QStringList items;
+        for (const auto& s : c.items)
+            items << qs(s);
+        QStringList now;
+        for (int i = 0; i < combo->count(); ++i)
+            now << combo->itemText(i);
+        if (items != now) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        const int idx = combo->findText(qs(c.text));
+        if (idx >= 0 && combo->currentIndex() != idx)
+            combo->setCurrentIndex(idx);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title() != qs(c.text))
+            g->setTitle(qs(c.text));
+    } else if (auto* pb = qobject_cast<QProgressBar*>(w)) {
+        pb->setValue(std::clamp(c.value, 0, 100));
+    } else if (w == m_res) {
+        if (c.text != m_shownRes) {
+            m_shownRes = c.text;
+            m_res->setPlainText(displayText(c.text));
+        }
+        if (c.selStart >= 0) {
+            // The caret is a position in the record's text; the box shows CR LF as one line end.
+            const std::string before = c.text.substr(0, static_cast<size_t>(c.selStart));
+            QTextCursor cur = m_res->textCursor();
+            cur.setPosition(static_cast<int>(std::min<qsizetype>(displayText(before).size(),
+                                                                 m_res->document()->characterCount() - 1)));
+            m_res->setTextCursor(cur);
+            m_res->ensureCursorVisible();
+            m_f.c(key).selStart = -1;
+        }
+    }
+    applyCommon(w, c);
+}
+
+void frmKV::pullGrid(const std::string& name, const Grid& g)
+{
+    auto* t = qobject_cast<QTableWidget*>(control(name));
+    if (!t)
+        return;
+    const int fixed = std::clamp(g.fixedRows, 0, g.rows);
+    const int rows = g.rows - fixed;
+    if (t->columnCount() != g.cols)
+        t->setColumnCount(g.cols);
+    if (t->rowCount() != rows)
+        t->setRowCount(rows);
+    QStringList heads;
+    for (int c = 0; c < g.cols; ++c)
+        heads << (fixed > 0 ? qs(g.cellText(0, c)) : QString::number(c + 1));
+    t->setHorizontalHeaderLabels(heads);
+    for (int c = 0; c < g.cols; ++c) {
+        const auto cc = static_cast<size_t>(c);
+        if (cc < g.colWidths.size() && g.colWidths[cc] > 0) {
+            // Twips at the designed font; scaled to this font and never narrower than the heading.
+            const QFontMetrics fm = t->fontMetrics();
+            const int designed = static_cast<int>(g.colWidths[cc] / kTwipsPerPixel * fm.averageCharWidth() / 6.0);
+            t->setColumnWidth(c, std::max(designed, fm.horizontalAdvance(heads[c]) + 16));
+        }
+        const Qt::Alignment al = alignmentOf(cc < g.colAlignment.size() ? g.colAlignment[cc] : 0);
+        for (int r = 0; r < rows; ++r) {
+            const QString text = qs(g.cellText(r + fixed, c));
+            QTableWidgetItem* it = t->item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+                t->setItem(r, c, it);
+            }
+            if (it->text() != text)
+                it->setText(text);
+            if (it->textAlignment() != static_cast<int>(al))
+                it->setTextAlignment(al);
+        }
+    }
+}
+
+void frmKV::pull()
+{
+    if (windowTitle() != qs(m_f.caption))
+        setWindowTitle(qs(m_f.caption));
+    {
+        const QSignalBlocker block(m_tabs);
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            const QString t = qs(m_f.textOf("SSTab1", i));
+            if (m_tabs->tabText(i) != t)
+                m_tabs->setTabText(i, t);
+        }
+        if (m_f.currentTab >= 0 && m_f.currentTab < m_tabs->count() && m_tabs->currentIndex() != m_f.currentTab) {
+            // A command that only switched the tab gets the focus rule of choosing it.
+            if (m_f.focus == m_pushedFocus)
+                selectTab(m_f, m_f.currentTab);
+            m_tabs->setCurrentIndex(m_f.currentTab);
+        }
+    }
+    for (auto& [key, c] : m_f.controls())
+        if (QWidget* w = control(key); w && w != m_tabs)
+            pullControl(key, c, w);
+    for (const auto& [name, g] : m_f.grids())
+        pullGrid(name, g);
+
+    if (m_f.focus != m_pushedFocus) {
+        if (QWidget* w = control(m_f.focus); w && w->isEnabled())
+            w->setFocus(Qt::OtherFocusReason);
+        m_pushedFocus = m_f.focus;
+    }
+    if (!m_f.selectedAll.empty()) {
+        if (auto* le = qobject_cast<QLineEdit*>(control(m_f.selectedAll)))
+            le->selectAll();
+        m_f.selectedAll.clear();
+    }
+}
+
+}  // namespace kv::ui

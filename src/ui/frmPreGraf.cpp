@@ -91,6 +91,14 @@ void frmPreGraf::showEvent(QShowEvent* e)
         activate();
 }
 
+// Coming back to the window (after an analysis run meanwhile, say) refreshes it.
+void frmPreGraf::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !m_graf->isVisible())
+        activate();
+}
+
 void frmPreGraf::activate()
 {
     const kv::AnalState& s = kv::analState();

@@ -156,6 +156,13 @@ TEST_F(AnalSetup, EnterRewritesTheValueOrKeepsARefusedText)
     t = "dvanáct";
     EXPECT_FALSE(analEnterValue(t, 2));
     EXPECT_EQ(t, "dvanáct");
+    // The heat duty box is in kW: a typed unit is converted into kW, not into W.
+    t = "0.5 MW";
+    EXPECT_TRUE(analEnterValue(t, 6));
+    EXPECT_EQ(t, "500");
+    t = "250";
+    EXPECT_TRUE(analEnterValue(t, 6));
+    EXPECT_EQ(t, "250");
 }
 
 TEST_F(AnalSetup, StartNeedsABasicCalculationAndRoomInTheResults)

@@ -22,7 +22,11 @@ protected:
     {
         kv::resetProgramState();
         kv::formLoad(f);
-        // The construction of the checks' examples: D 0.5, d 0.025, L 6, pitches 0.032.
+        construction();
+    }
+    // The construction of the checks' examples: D 0.5, d 0.025, L 6, pitches 0.032.
+    void construction()
+    {
         f.text("txtPark", 0) = "0.5";
         f.text("txtPark", 1) = "0.025";
         f.text("txtPark", 3) = "6";
@@ -127,6 +131,7 @@ TEST_F(FieldEntryTest, ConstructionChecksOnEnter)
         SCOPED_TRACE(c.key + " <- " + c.typed);
         io.clear();
         f.selectedAll.clear();
+        construction();
         EXPECT_EQ(enter(c.key, c.typed), c.taken);
         if (c.box.empty()) {
             EXPECT_TRUE(io.events.empty());

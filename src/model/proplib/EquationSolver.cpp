@@ -146,7 +146,9 @@ int16_t EquationSolver::Solve(Residual& obj, int16_t neq, int16_t nunk, int16_t 
     std::vector<double> u(static_cast<size_t>(n)), ut(u), du(u), scale(u);
     for (int k = 0; k < n; ++k) {
         u[static_cast<size_t>(k)] = start[idx[static_cast<size_t>(k)]];
-        scale[static_cast<size_t>(k)] = std::fabs(u[static_cast<size_t>(k)]);
+        // Keeps the difference step from shrinking to nothing where an unknown
+        // passes through zero on its way to the solution.
+        scale[static_cast<size_t>(k)] = 0.01 * std::fabs(u[static_cast<size_t>(k)]);
     }
     std::vector<double> lastAt;  // point of the last evaluation
     auto eval = [&](const std::vector<double>& at, std::vector<double>& out) {

@@ -30,6 +30,11 @@ public:
     // work vector, status (out), tolerance on every residual, damping constant,
     // iteration limit. Returns the number of iterations performed. Errors raised by
     // the residual function propagate to the caller.
+    // The damping constant is the fraction of the first Newton step and the factor
+    // by which a step that does not lower the residuals is shortened (values above
+    // 1 mean no damping). Status 0 also when the residuals have reached the
+    // rounding floor of single-precision data above the tolerance. The residual
+    // function's last call is at the returned iterate.
     int16_t Solve(Residual& obj, int16_t neq, int16_t nunk, int16_t nvar, std::span<double> x,
                   std::span<const int16_t> ip, std::span<double> z, int16_t& status, double tol,
                   double damping, int16_t maxit);

@@ -211,12 +211,7 @@ private:
     UnitTable() = default;
     ~UnitTable()
     {
-        for (auto& [k, c] : m_pairs)
-            cv_free(c);
-        for (auto& u : m_units) {
-            cv_free(u.toBase);
-            ut_free(u.unit);
-        }
+        clear();
         ut_free_system(m_system);
     }
 
@@ -235,10 +230,26 @@ private:
     {
         if (auto it = m_index.find(text); it != m_index.end())
             return it->second;
+        // A program meets a few dozen units; a table this full has been fed
+        // garbage, and starting afresh keeps its memory bounded.
+        if (m_index.size() >= kMaxCachedTexts)
+            clear();
         const int id = parse(std::string(text));
-        if (id >= 0 || m_index.size() < kMaxCachedTexts)
-            m_index.emplace(std::string(text), id);
+        m_index.emplace(std::string(text), id);
         return id;
+    }
+
+    void clear()
+    {
+        for (auto& [k, c] : m_pairs)
+            cv_free(c);
+        for (auto& u : m_units) {
+            cv_free(u.toBase);
+            ut_free(u.unit);
+        }
+        m_pairs.clear();
+        m_units.clear();
+        m_index.clear();
     }
 
     int parse(const std::string& text)

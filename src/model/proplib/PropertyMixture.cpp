@@ -264,12 +264,12 @@ double Mixture::HustPlyn(double T, double P, const Vec22& x)
     double B = 0, m = 0;
     for (int i = 0; i < n; ++i) {
         m += y[i] * m_mw[static_cast<size_t>(i)];
-        for (int j = 0; j < n; ++j) {
+        for (int j = i; j < n; ++j) {  // B_ij = B_ji: each pair once, twice weighted
             const Pair& p = m_pairs[static_cast<size_t>(i * n + j)];
             const double tr = T * p.invTc;
             const double b0 = 0.083 - 0.422 / std::pow(tr, 1.6);
             const double b1 = 0.139 - 0.172 / std::pow(tr, 4.2);
-            B += y[i] * y[j] * p.bScale * (b0 + p.omega * b1);
+            B += (i == j ? 1.0 : 2.0) * y[i] * y[j] * p.bScale * (b0 + p.omega * b1);
         }
     }
     // The two-term series stops meaning anything well before Z = 0.5 (the gas

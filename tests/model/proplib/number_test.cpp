@@ -141,3 +141,34 @@ TEST(NumberFormatter, TextReadsBackAsTheSameNumberToSixDigits)
         ASSERT_LE(s.size(), 12u) << s;
     }
 }
+
+TEST(NumberReader, ArbitraryTypingNeverGivesANonFiniteValue)
+{
+    // Random texts from the characters people type into number fields.
+    const std::string alphabet = "0123456789.,eE+- kKmMgGhHtTaWPbr/°C%()^@sx";
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1), len(0, 14);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t;
+        for (size_t n = len(rng); n > 0; --n)
+            t += alphabet[pick(rng)];
+        double v = 0;
+        if (readNumber(t, v) == 0) {
+            ASSERT_TRUE(std::isfinite(v)) << t;
+        }
+    }
+}
+
+TEST(NumberReader, KeepsWorkingAfterManyDistinctUnits)
+{
+    // The table of parsed units starts afresh when it fills up.
+    double v = 0;
+    for (int i = 0; i < 5000; ++i) {
+        readNumber("1 q" + std::to_string(i), v);
+        readNumber("1 m^" + std::to_string(i % 50) + " s^-" + std::to_string(i / 50), v);
+    }
+    ASSERT_EQ(readNumber("kW 500 MW", v), 0);
+    EXPECT_EQ(v, 500000);
+    ASSERT_EQ(readNumber("120 kg/h", v), 0);
+    EXPECT_DOUBLE_EQ(v, 120.0 / 3600);
+}

@@ -212,10 +212,11 @@ TEST(Consistency, EveryComponentGivesFinitePositiveValuesInAndAroundItsRanges)
                 const double T = 0.5 * k->tmin + (1.5 * k->tmax - 0.5 * k->tmin) * i / 60.0;
                 const double y = (*k)(T);
                 ASSERT_TRUE(std::isfinite(y)) << T;
-                if (k == &c.hvap)
+                if (k == &c.hvap) {
                     ASSERT_GE(y, 0.0) << T;
-                else
+                } else {
                     ASSERT_GT(y, 0.0) << T;
+                }
             }
             // Continuous at both ends of the range.
             for (double Tb : {k->tmin, k->tmax}) {
@@ -240,8 +241,9 @@ TEST(Consistency, EveryComponentGivesFinitePositiveValuesInAndAroundItsRanges)
         EXPECT_NEAR(m->CpPlyn(T, m.x), c.cpig(T) / c.mw, 1e-9 * c.cpig(T) / c.mw);
         // The normal boiling point, where the source gives one (within the 3 %
         // the vapour-pressure fits allow there, about 1 K).
-        if (c.tb > 0)
+        if (c.tb > 0) {
             EXPECT_NEAR(m->TbvSmes(101325, m.x), c.tb, 1.5);
+        }
         for (double t : {0.3 * T, T, 3.0 * T}) {
             EXPECT_GT(m->HustPlyn(t, 1e5, m.x), 0.0);
             EXPECT_GT(m->ViskKap(t, m.x), 0.0);

@@ -49,8 +49,9 @@ TEST(BubbleDew, BenzeneTolueneAtOneAtmosphereFollowsRaoultsLaw)
         const double dew = bisect([&](double T) { return 1 - P * (xb / psatBenzene(T) + (1 - xb) / psatToluene(T)); }, 300, 450);
         EXPECT_NEAR(m.s->TbvSmes(P, x), bubble, 0.05);
         EXPECT_NEAR(m.s->TrbSmes(P, x), dew, 0.05);
-        if (xb > 0 && xb < 1)
+        if (xb > 0 && xb < 1) {
             EXPECT_GT(m.s->TrbSmes(P, x), m.s->TbvSmes(P, x) + 0.5);
+        }
     }
 }
 

@@ -9,14 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -57,8 +52,9 @@ void expectLoad(const LoadCase& c)
     kv::KALVOST k;
     k.NactiData(c.path);
     EXPECT_TRUE(anyStartsWith(io.texts(), c.expected)) << joined(io.texts());
-    if (c.refused)
+    if (c.refused) {
         EXPECT_LT(k.NactiVysledek, 0);
+    }
 }
 
 }  // namespace

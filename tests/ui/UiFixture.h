@@ -1,0 +1,112 @@
+#pragma once
+// Helpers of the window tests: a main window with a fresh exchanger and program
+// state, typing into its fields, and answering the next modal dialog.
+#include "calc/ProgramState.h"
+#include "model/KALVOST.h"
+#include "model/ScriptedIO.h"
+#include "ui/frmKV.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kvui_test {
+
+inline QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Types any text, letters with diacritics included, as key events with text.
+inline void keyText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+struct Window {
+    Window()
+    {
+        kv::resetProgramState();
+        k = std::make_unique<kv::KALVOST>();
+        w = std::make_unique<kv::ui::frmKV>(*k, kv::ui::frmKV::Options{false});
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qWarning("the main window was not exposed");
+        // The first activation runs right after the window is shown.
+        if (!QTest::qWaitFor([&] { return w->windowTitle().contains(QStringLiteral("       V ")); }, 2000))
+            qWarning("the main window was not activated");
+    }
+    ~Window()
+    {
+        // Leaving a test must not ask the exit questions.
+        w->form().value("chkRes") = 0;
+        w.reset();
+    }
+    kv::FormKV& f() { return w->form(); }
+
+    template <class W = QWidget>
+    W* get(const std::string& key) const
+    {
+        return qobject_cast<W*>(w->control(key));
+    }
+    QLineEdit* edit(const std::string& key) const { return get<QLineEdit>(key); }
+
+    // Types into a field as a user does: focus, the whole text replaced, Enter.
+    void type(const std::string& key, const QString& text, bool enter = true) const
+    {
+        QLineEdit* e = edit(key);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        keyText(e, text);
+        if (enter)
+            QTest::keyClick(e, Qt::Key_Return);
+    }
+
+    kv::ScriptedIO io;  // installed first, so the window's questions are scripted
+    std::unique_ptr<kv::KALVOST> k;
+    std::unique_ptr<kv::ui::frmKV> w;
+};
+
+// Runs `fn` on the next modal widget of type W as soon as it is shown.
+template <class W>
+void onNextModal(std::function<void(W*)> fn)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+        if (auto* m = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            fn(m);
+        }
+    });
+    timer->start();
+}
+
+// One member of a zip archive (a workbook or a document), through unzip.
+inline std::string zipMember(const std::string& zip, const std::string& name)
+{
+    const std::string cmd = "unzip -p '" + zip + "' '" + name + "'";
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+}  // namespace kvui_test

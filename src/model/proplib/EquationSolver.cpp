@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 namespace kv {
@@ -156,8 +157,8 @@ int16_t EquationSolver::Solve(Residual& obj, int16_t neq, int16_t nunk, int16_t 
         for (int k = 0; k < n; ++k)
             trial[idx[static_cast<size_t>(k)]] = at[static_cast<size_t>(k)];
         std::fill(out.begin(), out.end(), 0.0);
+        lastAt = at;  // also when the call fails: the state it left is that of `at`
         obj.FUN(trial, out, neq, z);
-        lastAt = at;
         for (int i = 1; i <= n; ++i)
             if (!std::isfinite(out[static_cast<size_t>(i)]))
                 raise(ErrOverflow, "Funkce reziduí vrátila neplatné číslo (rovnice " + std::to_string(i) + ").");
@@ -180,14 +181,15 @@ int16_t EquationSolver::Solve(Residual& obj, int16_t neq, int16_t nunk, int16_t 
     eval(u, F);
     ut = u;
     m_summary.initialResidualNorm = maxAbs(F, n);
-    double phi = norm2(F, n);
 
     // The damping constant is the first step fraction and the factor by which a
     // step that does not lower the residuals is shortened; after every step that
-    // does, the fraction grows back towards a full Newton step.
+    // does, the fraction grows back towards a full Newton step, and after a
+    // search that found none it starts again from the damping constant.
     const double d = std::isfinite(damping) && damping > 0 ? damping : 1.0;
     const double shrink = std::min(d, 0.5);
-    double lambda = std::min(d, 1.0);
+    const double firstStep = std::min(d, 1.0);
+    double lambda = firstStep;
 
     std::vector<double> J(static_cast<size_t>(n * n));
     std::vector<double> rhs(static_cast<size_t>(n));
@@ -198,6 +200,15 @@ int16_t EquationSolver::Solve(Residual& obj, int16_t neq, int16_t nunk, int16_t 
         if (it >= maxit)
             return finishAt(SolveIterationLimit, it, "Překročen maximální počet iterací.");
         ++it;
+
+        // A residual function may carry state from one call to the next (the
+        // exchanger takes its wall temperature from the coefficients of the
+        // previous call), so the base of the difference quotients is evaluated
+        // afresh right before them: base and shifted points then see the same state.
+        eval(u, F);
+        if (maxAbs(F, n) <= tol)
+            return finishAt(SolveConverged, it, "Řešení nalezeno.");
+        const double phi = norm2(F, n);
 
         // Forward-difference Jacobian, each step scaled to its unknown.
         for (int j = 0; j < n; ++j) {
@@ -239,10 +250,22 @@ int16_t EquationSolver::Solve(Residual& obj, int16_t neq, int16_t nunk, int16_t 
 
         bool accepted = false;
         double step = lambda;
+        std::exception_ptr failure;
         for (int bt = 0; bt <= kMaxBacktracks; ++bt) {
             for (int k = 0; k < n; ++k)
                 ut[static_cast<size_t>(k)] = u[static_cast<size_t>(k)] + step * du[static_cast<size_t>(k)];
-            eval(ut, Ft);
+            // A trial step can leave the region where the residuals are defined
+            // (a flow through zero, a temperature cross); that step is too long,
+            // not a failure of the problem, as long as a shorter one works.
+            try {
+                eval(ut, Ft);
+                failure = nullptr;
+            } catch (const RunError&) {
+                failure = std::current_exception();
+                if (bt < kMaxBacktracks)
+                    step *= shrink;
+                continue;
+            }
             const double phit = norm2(Ft, n);
             if (phit <= (1.0 - 2.0 * kArmijo * step) * phi) {
                 accepted = true;
@@ -253,12 +276,13 @@ int16_t EquationSolver::Solve(Residual& obj, int16_t neq, int16_t nunk, int16_t 
             if (bt < kMaxBacktracks)
                 step *= shrink;
         }
+        if (failure)
+            std::rethrow_exception(failure);
         // A step that did not lower the residuals is still taken (at its shortest),
         // so that rounding noise near the solution cannot stall the iteration.
         u = ut;
         F = Ft;
-        phi = norm2(F, n);
-        lambda = accepted ? std::min(1.0, step / shrink) : step;
+        lambda = accepted ? std::min(1.0, step / shrink) : firstStep;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "model/CheckedMath.h"
 #include "model/RunError.h"
 #include "model/proplib/EquationSolver.h"
 
@@ -193,19 +194,50 @@ TEST(EquationSolver, ChangesOnlyTheListedEntries)
 
 TEST(EquationSolver, ErrorsOfTheResidualFunctionPropagate)
 {
-    int calls = 0;
-    Fn f([&](std::span<double> x, std::span<double> F) {
-        if (++calls == 3)
-            kv::raise(ErrDivZero);
-        F[1] = x[1] * x[1] - 2;
-    });
-    std::array<double, 10> x{0, 1};
-    try {
-        solve(f, x, 1);
-        FAIL() << "no error";
-    } catch (const RunError& e) {
-        EXPECT_EQ(e.number(), ErrDivZero);
+    struct Case {
+        const char* what;
+        Fn::F f;
+    };
+    const Case cases[] = {
+        {"at the start",
+         [](std::span<double>, std::span<double>) { kv::raise(ErrFileNotFound, "Databáze chybí"); }},
+        {"in the difference quotients",
+         [](std::span<double> x, std::span<double> F) {
+             if (x[1] != 1.0)
+                 kv::raise(ErrDivZero);
+             F[1] = x[1] * x[1] - 2;
+         }},
+        {"at every trial step",
+         [](std::span<double> x, std::span<double> F) {
+             if (x[1] > 1.01)
+                 kv::raise(ErrDivZero);
+             F[1] = x[1] * x[1] - 2;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fn f(c.f);
+        std::array<double, 10> x{0, 1};
+        try {
+            solve(f, x, 1);
+            ADD_FAILURE() << "no error";
+        } catch (const RunError& e) {
+            EXPECT_NE(e.number(), 0);
+        }
+        EXPECT_EQ(x[1], 1.0);
     }
+}
+
+TEST(EquationSolver, TrialStepOutsideTheResidualsDomainIsShortened)
+{
+    // sqrt(x) = 0.1 from x = 4: the full Newton step lands at x = -3.6, where
+    // the residual function refuses; half of it is fine.
+    Fn f([](std::span<double> x, std::span<double> F) { F[1] = csqrt(x[1]) - 0.1; });
+    std::array<double, 10> x{0, 4};
+    const Outcome r = solve(f, x, 1, 1e-12, 1.0);
+    EXPECT_EQ(r.status, SolveConverged);
+    EXPECT_NEAR(x[1], 0.01, 1e-10);
+    EXPECT_EQ(f.lastX[1], x[1]);
 }
 
 TEST(EquationSolver, SinglePrecisionFloorCountsAsConverged)

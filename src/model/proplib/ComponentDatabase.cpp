@@ -1,6 +1,7 @@
 #include "model/proplib/ComponentDatabase.h"
 
 #include "model/DataPaths.h"
+#include "model/proplib/Utility.h"
 
 #include <algorithm>
 #include <charconv>
@@ -292,7 +293,7 @@ private:
             const double T = k.tmin + (k.tmax - k.tmin) * i / 10.0;
             const double y = k(T);
             if (!std::isfinite(y) || (b.above == Extrapolation::Vanish ? y < 0.0 : !(y > 0.0)))
-                return fail(m_line, "korelace " + p + " dává při " + std::to_string(T) + " K neplatnou hodnotu");
+                return fail(m_line, "korelace " + p + " dává při " + formatNumber(T) + " K neplatnou hodnotu");
         }
         return true;
     }

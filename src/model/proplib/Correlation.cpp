@@ -1,8 +1,9 @@
 #include "model/proplib/Correlation.h"
 
+#include "model/proplib/Utility.h"
+
 #include <cmath>
 #include <initializer_list>
-#include <sstream>
 
 namespace kv::proplib {
 
@@ -103,14 +104,11 @@ std::string Correlation::prepare()
 {
     yLo = raw(tmin);
     yHi = raw(tmax);
-    std::ostringstream err;
     const bool vanishAbove = above == Extrapolation::Vanish;
     if (!std::isfinite(yLo) || !(yLo > 0.0))
-        err << "hodnota při Tmin = " << tmin << " K není kladné číslo";
-    else if (!std::isfinite(yHi) || (vanishAbove ? yHi < 0.0 : !(yHi > 0.0)))
-        err << "hodnota při Tmax = " << tmax << " K není kladné číslo";
-    if (!err.str().empty())
-        return err.str();
+        return "hodnota při Tmin = " + formatNumber(tmin) + " K není kladné číslo";
+    if (!std::isfinite(yHi) || (vanishAbove ? yHi < 0.0 : !(yHi > 0.0)))
+        return "hodnota při Tmax = " + formatNumber(tmax) + " K není kladné číslo";
     lnLo = std::log(yLo);
     lnHi = yHi > 0.0 ? std::log(yHi) : 0.0;
 

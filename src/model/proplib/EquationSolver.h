@@ -29,7 +29,8 @@ public:
     // (entries 1..nvar, changed only where listed in ip(1..nunk)), list of unknowns,
     // work vector, status (out), tolerance on every residual, damping constant,
     // iteration limit. Returns the number of iterations performed. Errors raised by
-    // the residual function propagate to the caller.
+    // the residual function propagate to the caller (a line-search trial that
+    // raises one is shortened first; the error propagates when the shortest fails).
     // The damping constant is the fraction of the first Newton step and the factor
     // by which a step that does not lower the residuals is shortened (values above
     // 1 mean no damping). Status 0 also when the residuals have reached the

@@ -1,8 +1,9 @@
 #include "model/proplib/Utility.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
 namespace kv {
 
@@ -16,14 +17,16 @@ std::string formatNumber(double x)
         return x > 0 ? "Inf" : "-Inf";
     if (x == 0.0)
         return "0";
-    char buf[48];
+    // to_chars, unlike printf, writes a decimal point whatever the C locale says.
+    char buf[400];
+    char* end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 5).ptr;
     // The decimal exponent after rounding to six digits decides the notation.
-    std::snprintf(buf, sizeof buf, "%.5e", x);
-    const char* e = std::strchr(buf, 'e');
-    const int exp10 = std::atoi(e + 1);
+    char* e = std::find(buf, end, 'e');
+    int exp10 = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exp10);
     if (exp10 >= -4 && exp10 < 10) {
-        std::snprintf(buf, sizeof buf, "%.*f", exp10 >= 5 ? 0 : 5 - exp10, x);
-        std::string s = buf;
+        end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, exp10 >= 5 ? 0 : 5 - exp10).ptr;
+        std::string s(buf, end);
         if (s.find('.') != std::string::npos) {
             while (s.back() == '0')
                 s.pop_back();
@@ -32,14 +35,16 @@ std::string formatNumber(double x)
         }
         return s == "-0" ? "0" : s;
     }
-    std::string mant(buf, static_cast<size_t>(e - buf));
+    std::string mant(buf, e);
     while (mant.back() == '0')
         mant.pop_back();
     if (mant.back() == '.')
         mant.pop_back();
-    char ex[16];
-    std::snprintf(ex, sizeof ex, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-    return mant + ex;
+    const int a = std::abs(exp10);
+    mant += exp10 < 0 ? "E-" : "E+";
+    if (a < 10)
+        mant += '0';
+    return mant + std::to_string(a);
 }
 
 std::string formatNumber(float x) { return formatNumber(static_cast<double>(x)); }

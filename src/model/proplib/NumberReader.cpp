@@ -6,6 +6,8 @@
 #include <udunits2.h>
 
 #include <charconv>
+#include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -134,6 +136,30 @@ ut_status visitGalilean(const ut_unit*, double, const ut_unit* under, double, vo
     return ut_accept_visitor(under, &kBaseVisitor, arg);
 }
 
+// UDUNITS reads the numbers of its XML database and of unit texts with the C
+// library, which follows the locale: under a decimal-comma locale (which the
+// window sets from the user's settings) "0.001" would not read. Its calls run
+// with the C numeric conventions on this thread.
+class CNumericLocale {
+public:
+    CNumericLocale()
+    {
+        static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+        if (c)
+            m_old = uselocale(c);
+    }
+    ~CNumericLocale()
+    {
+        if (m_old)
+            uselocale(m_old);
+    }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    locale_t m_old = static_cast<locale_t>(nullptr);
+};
+
 class UnitTable {
 public:
     static UnitTable& instance()
@@ -220,6 +246,7 @@ private:
         if (m_loaded)
             return;
         m_loaded = true;
+        const CNumericLocale c;
         ut_set_error_message_handler(ut_ignore);
         m_system = ut_read_xml(kUnitsXml);
         if (!m_system)
@@ -269,6 +296,7 @@ private:
             text.find(" from ") != std::string::npos || text.find(" after ") != std::string::npos ||
             text.find(" ref ") != std::string::npos)
             return -1;
+        const CNumericLocale c;
         ut_unit* u = ut_parse(m_system, text.c_str(), UT_UTF8);
         if (!u)
             return -1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -171,4 +172,21 @@ TEST(NumberReader, KeepsWorkingAfterManyDistinctUnits)
     EXPECT_EQ(v, 500000);
     ASSERT_EQ(readNumber("120 kg/h", v), 0);
     EXPECT_DOUBLE_EQ(v, 120.0 / 3600);
+}
+
+TEST(NumberFormatter, WritesADecimalPointWhateverTheLocale)
+{
+    // The window sets the C locale from the user's settings; a Czech user has a
+    // decimal comma there. (Run with LOCPATH pointing at a compiled cs_CZ.UTF-8
+    // where the system has none.)
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(formatNumber(0.5), "0.5");
+    EXPECT_EQ(formatNumber(1.5e-7), "1.5E-07");
+    double v = 0;
+    EXPECT_EQ(readNumber("2,5 mm", v), 0);
+    EXPECT_DOUBLE_EQ(v, 0.0025);
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }

@@ -144,8 +144,9 @@ TEST_F(FieldEntryTest, ConstructionChecksOnEnter)
             EXPECT_EQ(f.focus, c.key);
             EXPECT_EQ(f.selectedAll, c.key);
         }
-        if (!c.field.empty())
+        if (!c.field.empty()) {
             EXPECT_EQ(f.textOf(c.key), c.field);
+        }
     }
 }
 

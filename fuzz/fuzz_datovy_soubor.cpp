@@ -71,24 +71,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     try {
-        kv::ScriptedIO quiet;
         kv::KALVOST k;
-        k.NactiData(in);
+        bool clean = false;
+        {
+            kv::ScriptedIO io;
+            k.NactiData(in);
+            clean = io.texts().empty();
+        }
         if (k.NactiVysledek < 0)
             return 0;
         requireFinite(k);
-        // The first save may round a value to the file's precision; from then on
-        // saving and loading must change nothing.
+        kv::ScriptedIO quiet;
+        // A damaged file leaves what was read before the damage (a mixture may
+        // keep an empty slot), and that need not read back cleanly; a file that
+        // loaded without a word must. The first save may round a value to the
+        // file's precision; from then on saving and loading change nothing.
         k.UlozData(a);
         kv::KALVOST k2;
-        if (!loadsCleanly(k2, a))
+        if (!loadsCleanly(k2, a) && clean)
             std::abort();
         k2.UlozData(b);
         kv::KALVOST k3;
-        if (!loadsCleanly(k3, b))
+        if (!loadsCleanly(k3, b) && clean)
             std::abort();
         k3.UlozData(c);
-        if (slurp(b) != slurp(c))
+        if (clean && slurp(b) != slurp(c))
             std::abort();
     } catch (const kv::RunError&) {
         // The load and save commands report these; only crashes and hangs count.

@@ -162,10 +162,12 @@ private:
 
 class UnitTable {
 public:
+    // Lives to the end of the process: freeing the unit system at exit would only
+    // cost time, and UDUNITS' teardown loses some of the names its parser kept.
     static UnitTable& instance()
     {
-        static UnitTable t;
-        return t;
+        static UnitTable* t = new UnitTable;
+        return *t;
     }
 
     UnitTable(const UnitTable&) = delete;
@@ -235,11 +237,6 @@ private:
     std::unordered_map<uint64_t, cv_converter*> m_pairs;
 
     UnitTable() = default;
-    ~UnitTable()
-    {
-        clear();
-        ut_free_system(m_system);
-    }
 
     void load()
     {
@@ -291,6 +288,22 @@ private:
             if (wordStart && (isDigit(ch) || ch == '.' || ch == ',' || ch == '+' || ch == '-'))
                 return -1;
             wordStart = isBlank(ch);
+        }
+        // Digits in a unit are exponents of the name before them ("m3", "s-1",
+        // "m^-2"); any other number ("m/0x", "h.0a", "W/(2 m)") is a typing
+        // error, and the UDUNITS scanner also loses memory on some of these.
+        auto isName = [](char ch) {
+            return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_' ||
+                   static_cast<unsigned char>(ch) >= 0x80;
+        };
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (!isDigit(text[i]) || (i > 0 && isDigit(text[i - 1])))
+                continue;
+            size_t p = i;
+            if (p > 0 && (text[p - 1] == '-' || text[p - 1] == '+'))
+                --p;
+            if (p == 0 || !(isName(text[p - 1]) || text[p - 1] == '^'))
+                return -1;
         }
         if (text.find('@') != std::string::npos || text.find(" since ") != std::string::npos ||
             text.find(" from ") != std::string::npos || text.find(" after ") != std::string::npos ||

@@ -190,3 +190,17 @@ TEST(NumberFormatter, WritesADecimalPointWhateverTheLocale)
     EXPECT_DOUBLE_EQ(v, 0.0025);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
+
+TEST(NumberReader, NumbersGluedToUnitNamesAreRefused)
+{
+    double v = 0;
+    for (const char* t : {"5 m/0x", "5 h.0a", "5 m2.0x", "5 a7+0x", "5 m.00x"}) {
+        SCOPED_TRACE(t);
+        EXPECT_NE(readNumber(t, v), 0);
+    }
+    // Exponents glued to names are units.
+    for (const char* t : {"5 W/m2/K", "5 W/(m2.K)", "5 kg m-3", "5 m3/h"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(readNumber(t, v), 0);
+    }
+}

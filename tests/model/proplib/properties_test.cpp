@@ -105,7 +105,7 @@ TEST(WaterAccuracy, SteamPropertiesAgreeWithIapws)
         SCOPED_TRACE(c.T);
         Mix w({{1, 1.0}});
         // The virial correction brings the density within 1 % even at 10 bar,
-        // where the ideal gas is 4 % off.
+        // where the ideal gas is up to 6 % off.
         EXPECT_LT(rel(w->HustPlyn(c.T, c.P, w.x), c.rho), 0.01);
     }
     struct LowPressure {

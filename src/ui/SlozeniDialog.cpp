@@ -78,6 +78,7 @@ SlozeniDialog::SlozeniDialog(int side, const QString& title, const std::vector<C
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->verticalHeader()->setVisible(false);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int r = 0; r < static_cast<int>(m_db.size()); ++r) {
         const ComponentInfo& c = m_db[static_cast<size_t>(r)];
@@ -95,6 +96,7 @@ SlozeniDialog::SlozeniDialog(int side, const QString& title, const std::vector<C
     m_mix->setHorizontalHeaderLabels({QStringLiteral("Složka"), QStringLiteral("Podíl")});
     m_mix->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_mix->verticalHeader()->setVisible(false);
+    m_mix->verticalHeader()->setDefaultSectionSize(m_mix->fontMetrics().height() + 8);
     m_mix->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_mix->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
@@ -169,9 +171,12 @@ SlozeniDialog::SlozeniDialog(int side, const QString& title, const std::vector<C
     connect(m_mass, &QRadioButton::toggled, this, &SlozeniDialog::basisChanged);
     connect(buttons, &QDialogButtonBox::accepted, this, &SlozeniDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SlozeniDialog::reject);
-    // Enter in the filter or a fraction must not close the dialog.
-    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(false);
+    // Enter in the filter adds a component and in a fraction ends its editing;
+    // it must not close the dialog through a default button.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
 
     for (const CompositionEntry& e : initial) {
         for (int r = 0; r < static_cast<int>(m_db.size()); ++r) {

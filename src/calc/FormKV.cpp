@@ -4,6 +4,15 @@
 
 namespace kv {
 
+void selectComboText(Control& c, const std::string& text)
+{
+    c.text = text;
+    c.listIndex = -1;
+    for (size_t i = 0; i < c.items.size(); ++i)
+        if (c.items[i] == text)
+            c.listIndex = static_cast<int>(i);
+}
+
 void Grid::resize(int r, int c)
 {
     rows = r;

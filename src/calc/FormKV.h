@@ -33,6 +33,9 @@ struct Control {
     int selStart = -1;               // caret a command put into a text box (-1: none)
 };
 
+// Sets a combo box's text and selects the matching entry (none when absent).
+void selectComboText(Control& c, const std::string& text);
+
 struct Grid {
     int rows = 0;
     int cols = 0;

@@ -77,15 +77,6 @@ void warn(const std::exception& ex)
     userIO().message("Chyba č. " + std::to_string(number) + " : " + description, "KV", Icon::Warning);
 }
 
-void setCombo(Control& c, const std::string& text)
-{
-    c.text = text;
-    c.listIndex = -1;
-    for (size_t i = 0; i < c.items.size(); ++i)
-        if (c.items[i] == text)
-            c.listIndex = static_cast<int>(i);
-}
-
 }  // namespace
 
 void setCatalogueFile(const std::string& path) { g_catalogueFile = path; }
@@ -154,7 +145,7 @@ void flxG2_DblClick(FormKV& f)
             f.text("txtKod") = rec.kod;
             for (int k = 0; k <= 21; ++k)
                 f.text("txtPark", k) = formatNumber(rec.v[static_cast<size_t>(k + 1)]);
-            setCombo(f.c("cmbChar"), rec.v[23] == 0 ? "souproud" : "protiproud");
+            selectComboText(f.c("cmbChar"), rec.v[23] == 0 ? "souproud" : "protiproud");
         }
         f.currentTab = 1;
     } catch (const std::exception& ex) {

@@ -32,14 +32,7 @@ Answer ScriptedIO::message(const MessageBoxSpec& box)
         answers.pop_front();
         return a;
     }
-    switch (box.buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::OkCancel: return box.defaultButton == 1 ? Answer::Cancel : Answer::Ok;
-    case Buttons::YesNo:
-    case Buttons::YesNoCancel:
-        return box.defaultButton == 0 ? Answer::Yes : (box.defaultButton == 1 ? Answer::No : Answer::Cancel);
-    }
-    return Answer::Ok;
+    return defaultAnswer(box);
 }
 
 std::string ScriptedIO::input(const std::string& prompt, const std::string& title, const std::string& defaultText)

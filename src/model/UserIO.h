@@ -51,6 +51,9 @@ public:
     }
 };
 
+// The answer a box gives when the user just presses Enter (its default button).
+Answer defaultAnswer(const MessageBoxSpec& box);
+
 // The program-wide interface; the window or the batch tool installs its own.
 UserIO& userIO();
 void setUserIO(UserIO* io);  // nullptr restores the default (answers Ok/No, records nothing)

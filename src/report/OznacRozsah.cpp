@@ -1,3 +1,4 @@
+#include "calc/FieldNumber.h"
 #include "calc/Vypocet.h"
 #include "model/RunError.h"
 #include "report/Report.h"
@@ -25,7 +26,7 @@ void OznacRozsah(FormKV& f, const std::string& name, std::span<const double> dol
         if (c.text.empty())
             return;
         // Compared as Single, so that a displayed 0.02 equals the bound 0.02.
-        const float v = fieldSingle(c.text);
+        const float v = readFieldSingle(c.text);
         const auto lo = static_cast<float>(at(dolni, k));
         const auto hi = static_cast<float>(at(horni, k));
         c.foreColor = v < lo || v > hi ? colors::Red : colors::Black;

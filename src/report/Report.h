@@ -24,8 +24,4 @@ void PridejRadek2(std::string& text, const std::string& label, double value1, do
 // 0.02..10 m/s, the upper bound 1.5 m/s on a side whose medium is liquid.
 void markVelocities(FormKV& f, const KALVOST& k);
 
-// A displayed number read back as a single-precision value: error 13 when the
-// text is not a number (an empty text included), 6 beyond the Single range.
-float fieldSingle(const std::string& text);
-
 }  // namespace kv

@@ -1,4 +1,5 @@
 // The exchanger record shown in the form: the counterpart of the input transfer.
+#include "calc/StreamRole.h"
 #include "calc/Vypocet.h"
 #include "files/TextFile.h"
 #include "model/CheckedMath.h"
@@ -13,15 +14,6 @@ namespace {
 
 const char* phase(bool liquid) { return liquid ? "kapalné" : "plynné"; }
 
-void setCombo(Control& c, const std::string& text)
-{
-    c.text = text;
-    c.listIndex = -1;
-    for (size_t i = 0; i < c.items.size(); ++i)
-        if (c.items[i] == text)
-            c.listIndex = static_cast<int>(i);
-}
-
 // Heat duty and pressures: the formatter's text of the stored value, read back
 // and divided, in the general 15-digit form.
 std::string scaled(const std::string& shown, double scale)
@@ -30,23 +22,6 @@ std::string scaled(const std::string& shown, double scale)
     if (!parseNumber(shown, v, true))
         v = val(shown);
     return numberText(v / scale, 15);
-}
-
-// Role of a stream from its temperature rise: a fall, however small, is hot;
-// a rise up to 0.0001 K counts as a phase change.
-int16_t role(float in, float out, std::string& caption)
-{
-    const float d = out - in;
-    if (d < 0) {
-        caption = "teplý";
-        return -1;
-    }
-    if (d >= -0.0001f && d <= 0.0001f) {
-        caption = "zm.skup.";
-        return 0;
-    }
-    caption = "studený";
-    return 1;
 }
 
 void fillRow(Grid& g, const Proud& s, int i)
@@ -82,8 +57,8 @@ void ZobrazData(FormKV& f, KALVOST& k)
     f.text("txtPar", 7) = formatNumber(k.Plocha);
     f.text("txtPtr") = scaled(formatNumber(k.Tr->P), 1000000);
     f.text("txtPpl") = scaled(formatNumber(k.Pl->P), 1000000);
-    setCombo(f.c("cmbSkS"), phase(k.TrubKap));
-    setCombo(f.c("cmbSkT"), phase(k.PlastKap));
+    selectComboText(f.c("cmbSkS"), phase(k.TrubKap));
+    selectComboText(f.c("cmbSkT"), phase(k.PlastKap));
 
     for (int i = 0; i <= 7; ++i) {
         const bool unknown = k.IPOM(i) == 1;
@@ -91,8 +66,10 @@ void ZobrazData(FormKV& f, KALVOST& k)
         f.c("txtPar", i).backColor = unknown ? colors::Cyan : colors::Window;
     }
 
-    k.TrTyp = role(k.Ttrubi, k.Ttrubo, f.text("lblTrTyp"));
-    k.PlTyp = role(k.Tplasti, k.Tplasto, f.text("lblPltyp"));
+    k.TrTyp = streamRole(k.Ttrubo, k.Ttrubi);
+    f.text("lblTrTyp") = streamRoleLabel(k.TrTyp);
+    k.PlTyp = streamRole(k.Tplasto, k.Tplasti);
+    f.text("lblPltyp") = streamRoleLabel(k.PlTyp);
     if (k.PlTyp == -1)
         k.setIPOM(8, 1);
 
@@ -113,7 +90,7 @@ void ZobrazData(FormKV& f, KALVOST& k)
     for (int i = 0; i < 9; ++i)
         f.text("txtPark", 13 + i) = formatNumber(rest[i]);
     f.text("txtPark", 22) = formatNumber(k.Mezer);
-    setCombo(f.c("cmbChar"), k.Natok != 0 ? "protiproud" : "souproud");
+    selectComboText(f.c("cmbChar"), k.Natok != 0 ? "protiproud" : "souproud");
 
     f.text("txtTr", 0) = formatNumber(k.Kprostup);
     f.text("txtTr", 4) = formatNumber((static_cast<double>(k.Ttrubi) + k.Ttrubo) / 2);

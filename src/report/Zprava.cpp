@@ -1,4 +1,5 @@
 // The text report appended to the results text after a calculation.
+#include "calc/FieldNumber.h"
 #include "calc/Vypocet.h"
 #include "files/TextFile.h"
 #include "model/CheckedMath.h"
@@ -108,7 +109,7 @@ void SestavZpravu(FormKV& f, KALVOST& k, std::string& VyslText)
     t += "\r\nKonstrukční parametry (zákl. jednotky SI):\r\n";
     static const int koTabs[23] = {4, 3, 1, 4, 3, 3, 3, 3, 3, 2, 1, 2, 2, 3, 2, 3, 2, 3, 2, 3, 3, 2, 3};
     for (int i = 0; i <= 22; ++i)
-        PridejRadek(t, f.textOf("lblKo", i), fieldSingle(f.textOf("txtPark", i)), koTabs[i]);
+        PridejRadek(t, f.textOf("lblKo", i), readFieldSingle(f.textOf("txtPark", i)), koTabs[i]);
 
     static const int slTabs[7] = {3, 3, 2, 3, 3, 2, 3};
     t += "\r\nFyzikální parametry:\r\n";
@@ -124,7 +125,7 @@ void SestavZpravu(FormKV& f, KALVOST& k, std::string& VyslText)
     t += "\r\nParametry přestupu tepla:\r\n";
     static const int trTabs[21] = {2, 2, 2, 3, 2, 2, 2, 3, 2, 2, 3, 3, 3, 3, 3, 3, 4, 2, 3, 3, 4};
     for (int j = 0; j <= 20; ++j)
-        PridejRadek(t, f.textOf("lblTran", j), fieldSingle(f.textOf("txtTr", j)), trTabs[j]);
+        PridejRadek(t, f.textOf("lblTran", j), readFieldSingle(f.textOf("txtTr", j)), trTabs[j]);
 
     t += "\r\nTlaková ztráta:\r\nTrubkový prostor\r\n";
     static const int dpTrTabs[15] = {3, 3, 3, 2, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 2};

@@ -3,12 +3,15 @@
 #include "files/TextFile.h"
 #include "model/RunError.h"
 
+#include "support/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <filesystem>
 
 using namespace kv;
+using kvtest::errorOf;
 using namespace kvtest;
 
 namespace {
@@ -21,15 +24,6 @@ std::vector<std::string> allFields(const std::string& text)
     return out;
 }
 
-int errorOf(auto&& f)
-{
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
 }  // namespace
 
 TEST(FieldReader, SplitsOnCommasAndLineEndsOnly)

@@ -3,25 +3,19 @@
 #include "model/RunError.h"
 #include "model/ScriptedIO.h"
 
+#include "support/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 using namespace kv;
+using kvtest::errorOf;
 using Kind = RecordingCanvas::Kind;
 
 namespace {
 
-int errorOf(auto&& f)
-{
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 void add(GrafXY& g, const std::vector<double>& x, const std::vector<double>& y)
 {

@@ -2,24 +2,15 @@
 #include "model/Format.h"
 #include "model/RunError.h"
 
+#include "support/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 using namespace kv;
-
-namespace {
-int errorOf(auto&& f)
-{
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
+using kvtest::errorOf;
 
 struct PictureCase {
     double x;

@@ -5,7 +5,7 @@ SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 PKGS="g++ cmake ninja-build pkg-config qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev
   libbenchmark-dev libudunits2-dev libxlsxwriter-dev xvfb xauth clang libclang-rt-14-dev
-  fonts-dejavu-core unzip"
+  fonts-dejavu-core unzip locales"
 missing=""
 for p in $PKGS; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
@@ -15,4 +15,10 @@ if [ -n "$missing" ]; then
   $SUDO apt-get update -qq
   # shellcheck disable=SC2086
   $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+
+# A locale with a decimal comma, so the tests can show that numbers ignore the
+# user's locale.
+if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
+  $SUDO localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8 || echo "install-deps: cs_CZ.UTF-8 could not be generated" >&2
 fi

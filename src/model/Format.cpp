@@ -1,6 +1,7 @@
 #include "model/Format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -199,7 +200,11 @@ double val(const std::string& text)
         if (ed)
             num += ex;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
+    double v = 0;
+    const char* first = num.c_str();
+    if (*first == '+')
+        ++first;
+    std::from_chars(first, num.c_str() + num.size(), v);  // independent of the C locale
     return std::isfinite(v) ? v : 0.0;
 }
 

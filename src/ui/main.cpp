@@ -9,11 +9,15 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <string>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt takes the C locale from the user's settings; a Czech one would turn the
+    // decimal point of every number we read or write into a comma.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("KV"));
 
     kv::ui::frmKV w(kv::KALVOST::instance());

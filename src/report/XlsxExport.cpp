@@ -1,5 +1,6 @@
 #include "report/XlsxExport.h"
 
+#include "files/TextFile.h"
 #include "model/RunError.h"
 #include "report/ResultsFile.h"
 
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -24,12 +24,8 @@ constexpr int kFileError = 75;
 // typed value; anything else stays text.
 bool asNumber(const std::string& piece, double& v)
 {
-    static const std::regex number(R"(\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*)");
-    if (!std::regex_match(piece, number))
-        return false;
-    char* end = nullptr;
-    v = std::strtod(piece.c_str(), &end);
-    return std::isfinite(v);
+    bool overflow = false;
+    return parseNumber(piece, v, false, &overflow) && !overflow && std::isfinite(v);
 }
 
 struct WorkbookCloser {

@@ -24,14 +24,7 @@ Answer consoleAnswer(const MessageBoxSpec& box)
     // With the confirmation ticked the report would otherwise never be written.
     if (box.text == "Zapsat výsledky do okna výsledků?")
         return Answer::Yes;
-    switch (box.buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::OkCancel: return box.defaultButton == 1 ? Answer::Cancel : Answer::Ok;
-    case Buttons::YesNo:
-    case Buttons::YesNoCancel:
-        return box.defaultButton == 0 ? Answer::Yes : (box.defaultButton == 1 ? Answer::No : Answer::Cancel);
-    }
-    return Answer::Ok;
+    return defaultAnswer(box);
 }
 
 ConsoleIO::ConsoleIO(std::ostream& err) : m_err(err) { setUserIO(this); }

@@ -8,16 +8,15 @@ using namespace corr;
 
 namespace {
 
-struct MediumProps {
-    double rho, mu, lam, cp;
-};
-
-MediumProps mediumAt(Proud& p, bool liquid, double T, const Vec22& x)
+// Each property goes into its member as soon as the library gives it, so a
+// failing question leaves the ones before it already updated.
+void mediumAt(Proud& p, bool liquid, double T, const Vec22& x, Result& rho, Result& mu, Result& lam, Result& cp)
 {
     Smes& s = p.S();
-    if (liquid)
-        return {prop(s.HustKap(T, x)), prop(s.ViskKap(T, x)), prop(s.VodKap(T, x)), prop(s.CpKap(T, x))};
-    return {prop(s.HustPlyn(T, p.P, x)), prop(s.ViskPlyn(T, x)), prop(s.VodPlyn(T, x)), prop(s.CpPlyn(T, x))};
+    rho = prop(liquid ? s.HustKap(T, x) : s.HustPlyn(T, p.P, x));
+    mu = prop(liquid ? s.ViskKap(T, x) : s.ViskPlyn(T, x));
+    lam = prop(liquid ? s.VodKap(T, x) : s.VodPlyn(T, x));
+    cp = prop(liquid ? s.CpKap(T, x) : s.CpPlyn(T, x));
 }
 
 }  // namespace
@@ -39,18 +38,12 @@ void KALVOST::FyzVlast(bool ProX)
     const Vec22 xs = composition(pl, pl.S().Nsloz());
 
     const double Tt = *Ttrubstr + kKelvin;
-    const MediumProps t = mediumAt(tr, TrubKap, Tt, xt);
-    HustTr = t.rho;
-    ViskTr = t.mu;
-    VodTr = t.lam;
-    CpTr = t.cp;
+    mediumAt(tr, TrubKap, Tt, xt, HustTr, ViskTr, VodTr, CpTr);
 
     const double Ts = *Tplaststr + kKelvin;
-    const MediumProps s = mediumAt(pl, PlastKap, Ts, xs);
-    HustPl = s.rho;
-    ViskPl = s.mu;
-    VodPl = s.lam;
-    CpPl = s.cp;
+    mediumAt(pl, PlastKap, Ts, xs, HustPl, ViskPl, VodPl, CpPl);
+    const double rhoT = *HustTr, muT = *ViskTr, lamT = *VodTr, cpT = *CpTr;
+    const double rhoS = *HustPl, muS = *ViskPl, lamS = *VodPl, cpS = *CpPl;
 
     dHTr = prop(tr.S().VypTeplo(Tt, xt));
     dHPl = prop(pl.S().VypTeplo(Ts, xs));
@@ -60,14 +53,14 @@ void KALVOST::FyzVlast(bool ProX)
     TrbT = prop(tr.S().TrbSmes(tr.P, xt)) - kKelvin;
     TrbP = prop(pl.S().TrbSmes(pl.P, xs)) - kKelvin;
 
-    PrT = cdiv(t.mu * t.cp, t.lam);
-    PrP = cdiv(s.mu * s.cp, s.lam);
+    PrT = cdiv(muT * cpT, lamT);
+    PrP = cdiv(muS * cpS, lamS);
 
     const double mt = ProX ? m_xx[1] : tr.m;
     const double ms = ProX ? m_xx[2] : pl.m;
-    WTr = checked(mt * t.cp);
-    WPl = checked(ms * s.cp);
-    Rkap = toSingle(cdiv(mt * t.cp, s.cp * ms));
+    WTr = checked(mt * cpT);
+    WPl = checked(ms * cpS);
+    Rkap = toSingle(cdiv(mt * cpT, cpS * ms));
     if (ProX)
         Pterm = toSingle(cdiv(m_xx[5] - m_xx[3], m_xx[4] - m_xx[3]));
     else
@@ -77,11 +70,11 @@ void KALVOST::FyzVlast(bool ProX)
     if (!ProX && (Ntrub == 0 || Dtrubi == 0.0f))
         return;
 
-    double vt = cdiv(4 * mt * Chod, 3.1415 * Ntrub * cpow(Dtrubi, 2) * t.rho);
+    double vt = cdiv(4 * mt * Chod, 3.1415 * Ntrub * cpow(Dtrubi, 2) * rhoT);
+    vtrubstr = vt;
     // The cross-flow section is Single arithmetic: Dplast = NstredT·Dtrubo gives exactly 0.
     const float section = (Dplast - static_cast<float>(NstredT) * Dtrubo) * dPrep;
-    double vs = cdiv(ms, static_cast<double>(section) * s.rho);
-    vtrubstr = vt;
+    double vs = cdiv(ms, static_cast<double>(section) * rhoS);
     vplaststr = vs;
 
     if (vs < 0)
@@ -93,8 +86,8 @@ void KALVOST::FyzVlast(bool ProX)
     if (Rkap < 0)
         Rkap = 1e-6f;
 
-    ReT = cdiv(Dtrubi * vt * t.rho, t.mu);
-    ReP = cdiv(Dtrubo * vs * s.rho, s.mu);
+    ReT = cdiv(Dtrubi * vt * rhoT, muT);
+    ReP = cdiv(Dtrubo * vs * rhoS, muS);
     dL = static_cast<double>(cdivf(Dtrubi, L));
 }
 

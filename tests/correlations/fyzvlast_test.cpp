@@ -177,3 +177,26 @@ TEST_F(FyzVlastTest, ZeroDivisorsRaiseAndKeepEarlierResults)
         EXPECT_FALSE(x.dL.has_value());
     }
 }
+
+// A failure part-way leaves what came before it computed for this call, not
+// the values of an earlier one.
+TEST_F(FyzVlastTest, ResultsBeforeAFailureAreThisCallsOwn)
+{
+    // No cross-flow section: the tube velocity is already new,
+    // 4·3·2 / (3.1415·100·0.021f²·990) = 0.174985 m/s.
+    k.vtrubstr = 99.0;
+    k.Dplast = 0.25f;
+    EXPECT_EQ(errorOf([&] { k.FyzVlast(); }), ErrDivZero);
+    EXPECT_NEAR(*k.vtrubstr, 0.17498483216668326, 1e-14);
+    EXPECT_FALSE(k.vplaststr.has_value());
+
+    // The library's viscosity is unusable: the density asked just before is kept.
+    KALVOST x;
+    waterWater(x);
+    x.HustTr = 1.0;
+    x.ViskTr = 1.0;
+    useFakeMixtures(x, FakeProps{.muL = std::nan("")});
+    EXPECT_EQ(errorOf([&] { x.FyzVlast(); }), ErrOverflow);
+    EXPECT_EQ(*x.HustTr, 990.0);
+    EXPECT_EQ(*x.ViskTr, 1.0);
+}

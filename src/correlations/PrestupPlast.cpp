@@ -60,13 +60,14 @@ void KALVOST::PrestupPlast()
     const float r = cdivf(sL, sT);
     const BundleCoefficients c = bundleCoefficients(Re, Uspor, r);
     double nu = checked(c.C * cpow(Re, c.m) * cpow(Pr, 0.36) * cpow(r, c.p) * cpow(cdiv(Pr, PrW), 0.25));
+    NuP = nu;
 
     if (NstredL < 12) {
         const double N = NstredL;
         const double f = Re > 1000 ? cdiv(N, 0.96361 * N + 0.56241) : 1.0242 - cdiv(0.45541, N);
         nu = checked(f * nu);
+        NuP = nu;
     }
-    NuP = nu;
 
     double v = cdivf(Dtrubo, sL);
     if (cdivf(sL, Dtrubo) < 1)

@@ -84,8 +84,11 @@ TEST_F(PrestupPlastTest, RowCorrectionBelowTwelveRows)
     k.NstredL = 11;
     EXPECT_NEAR(nusselt(1000), base1000 * (1.0242 - 0.45541 / 11), 1e-12);
     EXPECT_NEAR(nusselt(1000.1), base1001 * 11 / (0.96361 * 11 + 0.56241), 1e-12);
+    // No rows: the uncorrected number of this call stays in NuP.
     k.NstredL = 0;
-    EXPECT_EQ(errorOf([&] { nusselt(1000); }), ErrDivZero);
+    k.ReP = 1000;
+    EXPECT_EQ(errorOf([&] { run(); }), ErrDivZero);
+    EXPECT_EQ(*k.NuP, base1000);
 }
 
 TEST_F(PrestupPlastTest, VoidageSwitchesWhenThePitchIsBelowTheDiameter)

@@ -33,21 +33,26 @@ double windowHalfAngle(float hPrep)
     raise(ErrInvalidCall, text);
 }
 
-struct Nozzle {
-    double v, Re, f, dP;
+struct NozzleMembers {
+    Result &v, &Re, &f, &dP;
 };
 
-Nozzle shellNozzle(Proud& pl, bool liquid, float T, float d, const Vec22& x)
+// Each member is stored as soon as it is known, so a zero viscosity still
+// leaves the velocity of this call. Returns the pressure drop.
+double shellNozzle(Proud& pl, bool liquid, float T, float d, const Vec22& x, NozzleMembers out)
 {
     const double Tk = T + kKelvin;
     const double rho = liquid ? prop(pl.S().HustKap(Tk, x)) : prop(pl.S().HustPlyn(Tk, pl.P, x));
     const double mu = liquid ? prop(pl.S().ViskKap(Tk, x)) : prop(pl.S().ViskPlyn(Tk, x));
-    Nozzle n;
-    n.v = cdiv(4 * pl.m, 3.1415 * rho * cpow(d, 2));
-    n.Re = cdiv(rho * d * n.v, mu);
-    n.f = n.Re < 10000 ? 2 : 1;
-    n.dP = checked(n.f * rho * n.v * n.v / 2);
-    return n;
+    const double v = cdiv(4 * pl.m, 3.1415 * rho * cpow(d, 2));
+    out.v = v;
+    const double Re = cdiv(rho * d * v, mu);
+    out.Re = Re;
+    const double f = Re < 10000 ? 2 : 1;
+    out.f = f;
+    const double dP = checked(f * rho * v * v / 2);
+    out.dP = dP;
+    return dP;
 }
 
 }  // namespace
@@ -116,9 +121,11 @@ void KALVOST::TlakZtrPlast(double* Tlz)
             f = checked(f0 + cdiv((reP - re0) * (f - f0), 2000 - re0));
         }
     }
-    if (NstredL < 10)
-        f = checked(f * (cdiv(1.1098, NstredL) + 0.93617));
     fpl = f;
+    if (NstredL < 10) {
+        f = checked(f * (cdiv(1.1098, NstredL) + 0.93617));
+        fpl = f;
+    }
 
     double seg = checked(NstredL * f * rho * vs * vs / 2);
     if (np < 0.9)
@@ -138,18 +145,10 @@ void KALVOST::TlakZtrPlast(double* Tlz)
     }
     dPus = window;
 
-    const Nozzle in = shellNozzle(pl, PlastKap, Tplasti, HrdloPli, xs);
-    vplvst = in.v;
-    Replvst = in.Re;
-    fplvst = in.f;
-    dPplvst = in.dP;
-    const Nozzle out = shellNozzle(pl, PlastKap, Tplasto, HrdloPlo, xs);
-    vplvys = out.v;
-    Replvys = out.Re;
-    fplvys = out.f;
-    dPplvys = out.dP;
+    const double dPin = shellNozzle(pl, PlastKap, Tplasti, HrdloPli, xs, {vplvst, Replvst, fplvst, dPplvst});
+    const double dPout = shellNozzle(pl, PlastKap, Tplasto, HrdloPlo, xs, {vplvys, Replvys, fplvys, dPplvys});
 
-    const double total = checked((np + 1) * seg + np * window + in.dP + out.dP);
+    const double total = checked((np + 1) * seg + np * window + dPin + dPout);
     dPpl = total;
     if (Tlz)
         *Tlz = total;

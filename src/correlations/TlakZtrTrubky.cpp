@@ -13,21 +13,26 @@ using namespace corr;
 
 namespace {
 
-struct Nozzle {
-    double Re, G, v, dP;
+struct NozzleMembers {
+    Result &Re, &G, &v, &dP;
 };
 
-Nozzle tubeNozzle(Proud& tr, bool liquid, float T, float d, const Vec22& x)
+// Each member is stored as soon as it is known, so a zero density still leaves
+// the Reynolds number of this call. Returns the pressure drop.
+double tubeNozzle(Proud& tr, bool liquid, float T, float d, const Vec22& x, NozzleMembers out)
 {
     const double Tk = T + kKelvin;
     const double rho = liquid ? prop(tr.S().HustKap(Tk, x)) : prop(tr.S().HustPlyn(Tk, tr.P, x));
     const double mu = liquid ? prop(tr.S().ViskKap(Tk, x)) : prop(tr.S().ViskPlyn(Tk, x));
-    Nozzle n;
-    n.Re = cdiv(4 * tr.m, 3.1415 * d * mu);
-    n.G = n.Re < 4000 ? 2 : 1;
-    n.v = cdiv(mu * n.Re, d * rho);
-    n.dP = checked(n.G * rho * n.v * n.v / 2);
-    return n;
+    const double Re = cdiv(4 * tr.m, 3.1415 * d * mu);
+    out.Re = Re;
+    const double G = Re < 4000 ? 2 : 1;
+    out.G = G;
+    const double v = cdiv(mu * Re, d * rho);
+    out.v = v;
+    const double dP = checked(G * rho * v * v / 2);
+    out.dP = dP;
+    return dP;
 }
 
 }  // namespace
@@ -88,18 +93,10 @@ void KALVOST::TlakZtrTrubky(double* Tlz)
     const double turn = 2 * q;
     dPkom = turn;
 
-    const Nozzle in = tubeNozzle(tr, TrubKap, Ttrubi, HrdloTri, xt);
-    Retrvst = in.Re;
-    Gtrvst = in.G;
-    vtrvst = in.v;
-    dPtrvst = in.dP;
-    const Nozzle out = tubeNozzle(tr, TrubKap, Ttrubo, HrdloTro, xt);
-    Retrvys = out.Re;
-    Gtrvys = out.G;
-    vtrvys = out.v;
-    dPtrvys = out.dP;
+    const double dPin = tubeNozzle(tr, TrubKap, Ttrubi, HrdloTri, xt, {Retrvst, Gtrvst, vtrvst, dPtrvst});
+    const double dPout = tubeNozzle(tr, TrubKap, Ttrubo, HrdloTro, xt, {Retrvys, Gtrvys, vtrvys, dPtrvys});
 
-    const double total = checked(out.dP + in.dP + (Chod - 1) * turn + Chod * dPpass);
+    const double total = checked(dPout + dPin + (Chod - 1) * turn + Chod * dPpass);
     dPtr = total;
     if (Tlz)
         *Tlz = total;

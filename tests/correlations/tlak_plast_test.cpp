@@ -228,3 +228,24 @@ TEST_F(TlakZtrPlastTest, Failures)
         EXPECT_EQ(errorOf([&] { k.TlakZtrPlast(); }), c.error);
     }
 }
+
+// A failure part-way leaves what came before it computed for this call.
+TEST_F(TlakZtrPlastTest, ResultsBeforeAFailureAreThisCallsOwn)
+{
+    // No rows: the segment coefficient without the short-bundle factor is the
+    // whole-shell one above (that shell has 10 rows, so no factor either).
+    k.fpl = 99.0;
+    k.NstredL = 0;
+    EXPECT_EQ(errorOf([&] { k.TlakZtrPlast(); }), ErrDivZero);
+    EXPECT_NEAR(*k.fpl, 0.5176784549582122, 1e-14);
+
+    // A zero viscosity in the inlet nozzle: its velocity 4·4/(3.1415·990·0.1f²)
+    // is already stored, its Reynolds number is left alone.
+    SetUp();
+    k.vplvst = 99.0;
+    k.Replvst = 99.0;
+    useFakeMixtures(k, {}, FakeProps{.muL = 0});
+    EXPECT_EQ(errorOf([&] { k.TlakZtrPlast(); }), ErrDivZero);
+    EXPECT_NEAR(*k.vplvst, 0.5144553773663052, 1e-13);
+    EXPECT_EQ(*k.Replvst, 99.0);
+}

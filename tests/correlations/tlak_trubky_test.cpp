@@ -140,4 +140,15 @@ TEST_F(TlakZtrTrubkyTest, ZeroDivisorsRaise)
     EXPECT_EQ(errorOf([&] { k.TlakZtrTrubky(); }), ErrDivZero);
     EXPECT_TRUE(k.dPtrvst.has_value());  // the inlet was already done
     EXPECT_FALSE(k.dPtr.has_value());
+
+    // A zero density: the inlet's Reynolds number 4·3/(3.1415·0.1f·6e-4) and
+    // coefficient are this call's, its velocity is left alone.
+    SetUp();
+    k.Retrvst = 99.0;
+    k.vtrvst = 99.0;
+    useFakeMixtures(k, FakeProps{.rhoL = 0});
+    EXPECT_EQ(errorOf([&] { k.TlakZtrTrubky(); }), ErrDivZero);
+    EXPECT_NEAR(*k.Retrvst, 63663.853897745605, 1e-8);
+    EXPECT_EQ(*k.Gtrvst, 1.0);
+    EXPECT_EQ(*k.vtrvst, 99.0);
 }

@@ -91,6 +91,7 @@ private:
     }
     // Normalised mole fractions of components 1..n into y[0..n-1]; returns n.
     int fractions(const Vec22& x, double* y);
+    double perKg(double T, const Vec22& x, proplib::Correlation proplib::Component::*prop, const char* what);
     static void checkT(double T)
     {
         if (!(T > 0.0) || !std::isfinite(T))
@@ -353,48 +354,29 @@ double Mixture::VodPlyn(double T, const Vec22& x)
     return finish(r, "tepelná vodivost plynu", T);
 }
 
-// Liquid heat capacity: mole-fraction average of the molar values, per kg of mixture.
-double Mixture::CpKap(double T, const Vec22& x)
+// Mole-fraction average of a property the database holds per kmol, per kg of mixture.
+double Mixture::perKg(double T, const Vec22& x, proplib::Correlation proplib::Component::*prop, const char* what)
 {
     checkT(T);
     double y[kMaxComponents];
     const int n = fractions(x, y);
-    double c = 0, m = 0;
+    double v = 0, m = 0;
     for (int i = 0; i < n; ++i) {
-        c += y[i] * m_comp[static_cast<size_t>(i)]->cpl(T);
+        v += y[i] * (m_comp[static_cast<size_t>(i)]->*prop)(T);
         m += y[i] * m_mw[static_cast<size_t>(i)];
     }
-    return finish(c / m, "měrná tepelná kapacita kapaliny", T);
+    return finish(v / m, what, T);
 }
 
+// Liquid heat capacity: mole-fraction average of the molar values, per kg of mixture.
+double Mixture::CpKap(double T, const Vec22& x) { return perKg(T, x, &Component::cpl, "měrná tepelná kapacita kapaliny"); }
+
 // Gas heat capacity: ideal-gas mixture, mole-fraction average per kg of mixture.
-double Mixture::CpPlyn(double T, const Vec22& x)
-{
-    checkT(T);
-    double y[kMaxComponents];
-    const int n = fractions(x, y);
-    double c = 0, m = 0;
-    for (int i = 0; i < n; ++i) {
-        c += y[i] * m_comp[static_cast<size_t>(i)]->cpig(T);
-        m += y[i] * m_mw[static_cast<size_t>(i)];
-    }
-    return finish(c / m, "měrná tepelná kapacita plynu", T);
-}
+double Mixture::CpPlyn(double T, const Vec22& x) { return perKg(T, x, &Component::cpig, "měrná tepelná kapacita plynu"); }
 
 // Latent heat: mole-fraction average of the pure components' heats of
 // vaporization at T, per kg of mixture (no heat of mixing); zero above Tc.
-double Mixture::VypTeplo(double T, const Vec22& x)
-{
-    checkT(T);
-    double y[kMaxComponents];
-    const int n = fractions(x, y);
-    double h = 0, m = 0;
-    for (int i = 0; i < n; ++i) {
-        h += y[i] * m_comp[static_cast<size_t>(i)]->hvap(T);
-        m += y[i] * m_mw[static_cast<size_t>(i)];
-    }
-    return finish(h / m, "výparné teplo", T);
-}
+double Mixture::VypTeplo(double T, const Vec22& x) { return perKg(T, x, &Component::hvap, "výparné teplo"); }
 
 double Mixture::pureTsat(const Component& c, double lnP) const
 {

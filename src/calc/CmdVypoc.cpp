@@ -9,6 +9,7 @@
 #include "model/proplib/EquationSolver.h"
 #include "model/proplib/Utility.h"
 #include "model/Utf8.h"
+#include "report/Report.h"
 #include "solver/Aplik.h"
 #include "solver/SolveSteps.h"
 
@@ -265,12 +266,7 @@ void Calculation::resultFields()
 
 void Calculation::markVelocities()
 {
-    const double tube = m_k.TrubKap ? 1.5 : 10;
-    const double shell = m_k.PlastKap ? 1.5 : 10;
-    const std::array<int16_t, 8> index = {7, 0, 6, 10, 15, 19, 21, 25};
-    const std::array<double, 8> lower = {0, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02};
-    const std::array<double, 8> upper = {0, tube, tube, tube, shell, shell, shell, shell};
-    step([&] { OznacRozsah(m_f, "txtDp", lower, upper, index, 0); });
+    step([&] { kv::markVelocities(m_f, m_k); });
 }
 
 void Calculation::report()

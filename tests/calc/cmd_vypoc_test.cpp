@@ -252,6 +252,12 @@ TEST_F(CmdVypocTest, ConvergedRunFillsResultsAndAppendsTheReport)
     EXPECT_GT(*k.dPtr, 0.0);
     EXPECT_GT(*k.dPpl, 0.0);
     EXPECT_FALSE(f.textOf("txtDp", 0).empty());
+    // The seven velocities are tested (plausible water velocities stay black);
+    // the other detail fields keep their normal colour.
+    for (int i : {0, 6, 10, 15, 19, 21, 25})
+        EXPECT_EQ(f.c("txtDp", i).foreColor, colors::Black) << "txtDp(" << i << ")";
+    for (int i : {1, 4, 14, 16, 29})
+        EXPECT_EQ(f.c("txtDp", i).foreColor, colors::WindowText) << "txtDp(" << i << ")";
 
     EXPECT_EQ(programState().VyslZacatek, 12);  // characters of the old text
     EXPECT_GT(programState().VyslText.size(), 12u);

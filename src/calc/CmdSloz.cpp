@@ -65,8 +65,9 @@ void cmdSloz(FormKV& f, KALVOST& k)
         s.ResetujSmes();
         s.ZadejSmes();
         s.Inifyd();
-        Vec22 xm{};
-        Vec22 xh{};
+        // The dialog proposes the stream's present composition, also one loaded from a file.
+        Vec22 xm = p.XmVec();
+        Vec22 xh = p.XhVec();
         auto strana = static_cast<int16_t>(g_side);
         if (s.ZadejSloz(strana, xm, xh, "Složení proudu") < 0)
             continue;

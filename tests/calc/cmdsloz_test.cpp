@@ -21,6 +21,8 @@ public:
     std::deque<int> script;
     std::vector<std::string> calls;
     int16_t lastSide = -9;
+    double proposedXm = -1;
+    double proposedXh = -1;
 
     void ResetujSmes() override { calls.push_back("Resetuj"), n = 0; }
     void ZadejSmes() override { calls.push_back("ZadejSmes"); }
@@ -29,6 +31,8 @@ public:
     {
         calls.push_back("ZadejSloz " + title);
         lastSide = side;
+        proposedXm = xm[1];
+        proposedXh = xh[1];
         const int r = script.empty() ? -1 : script.front();
         if (!script.empty())
             script.pop_front();
@@ -146,6 +150,18 @@ TEST_F(CmdSlozTest, AnAnswerNamingNoStreamKeepsThePreviousOneOrAsksAgain)
     // "0" took the tubes; "2" then worked on the tubes again.
     EXPECT_EQ(tube->calls.size(), 8u);
     EXPECT_TRUE(shell->calls.empty());
+}
+
+TEST_F(CmdSlozTest, TheDialogProposesTheStreamsPresentComposition)
+{
+    // A stream as a data file leaves it: fractions in the stream, none from a dialog.
+    k.Pl->setXm(1, 0.7);
+    k.Pl->setXh(1, 0.6);
+    shell->script = {-1};
+    io.inputs = {"1", ""};
+    kv::cmdSloz(f, k);
+    EXPECT_DOUBLE_EQ(shell->proposedXm, 0.7);
+    EXPECT_DOUBLE_EQ(shell->proposedXh, 0.6);
 }
 
 TEST_F(CmdSlozTest, CancellingTheDialogGoesBackToTheQuestion)

@@ -45,9 +45,9 @@ std::string ScriptedIO::input(const std::string& prompt, const std::string& titl
     return s;
 }
 
-std::string ScriptedIO::openFile(const FileDialogSpec& spec)
+std::string ScriptedIO::nextFile(Event::Kind kind, const FileDialogSpec& spec)
 {
-    events.push_back({Event::Open, {}, spec});
+    events.push_back({kind, {}, spec});
     if (files.empty() || files.front().empty()) {
         if (!files.empty())
             files.pop_front();
@@ -63,22 +63,7 @@ std::string ScriptedIO::openFile(const FileDialogSpec& spec)
     return s;
 }
 
-std::string ScriptedIO::saveFile(const FileDialogSpec& spec)
-{
-    events.push_back({Event::Save, {}, spec});
-    if (files.empty() || files.front().empty()) {
-        if (!files.empty())
-            files.pop_front();
-        raise(ErrCancel);
-    }
-    std::string s = files.front();
-    files.pop_front();
-    chosenFilterIndex = spec.filterIndex;
-    if (!filterChoices.empty()) {
-        chosenFilterIndex = filterChoices.front();
-        filterChoices.pop_front();
-    }
-    return s;
-}
+std::string ScriptedIO::openFile(const FileDialogSpec& spec) { return nextFile(Event::Open, spec); }
+std::string ScriptedIO::saveFile(const FileDialogSpec& spec) { return nextFile(Event::Save, spec); }
 
 }  // namespace kv

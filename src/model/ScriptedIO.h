@@ -40,6 +40,9 @@ public:
     std::string openFile(const FileDialogSpec& spec) override;
     std::string saveFile(const FileDialogSpec& spec) override;
     void repaint() override { ++repaints; }
+
+private:
+    std::string nextFile(Event::Kind kind, const FileDialogSpec& spec);
 };
 
 }  // namespace kv

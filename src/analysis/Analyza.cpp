@@ -7,6 +7,7 @@
 #include "model/Format.h"
 #include "model/RunError.h"
 #include "model/UserIO.h"
+#include "model/Utf8.h"
 #include "model/proplib/EquationSolver.h"
 #include "model/proplib/Utility.h"
 #include "solver/Aplik.h"
@@ -209,7 +210,7 @@ bool analysisMayStart(const FormKV& f)
         userIO().message(kTextAnalNoCalc, "KV", Icon::Error);
         return false;
     }
-    if (programState().VyslText.size() >= kVyslTextLimit) {
+    if (utf8Length(programState().VyslText) >= kVyslTextLimit) {
         userIO().message(kTextAnalFull, "COND", Icon::Warning);
         return false;
     }

@@ -169,9 +169,10 @@ TEST_F(AnalSetup, StartNeedsABasicCalculationAndRoomInTheResults)
 {
     struct Case {
         const char* stav;
-        size_t length;
+        size_t length;  // in characters of `letter`
         bool ok;
         const char* title;
+        const char* letter = "x";
     };
     const Case cases[] = {
         {"", 0, false, "KV"},
@@ -179,12 +180,17 @@ TEST_F(AnalSetup, StartNeedsABasicCalculationAndRoomInTheResults)
         {"Nespočteno!", 0, true, ""},
         {"7  iterací", 45000, true, ""},
         {"7  iterací", 45001, false, "COND"},
+        // Czech letters count as one character each, not by their bytes.
+        {"7  iterací", 45000, true, "", "ř"},
+        {"7  iterací", 45001, false, "COND", "ř"},
     };
     for (const auto& c : cases) {
         io.clear();
         f.c("lblStav").text = c.stav;
-        programState().VyslText.assign(c.length, 'x');
-        EXPECT_EQ(analysisMayStart(f), c.ok) << c.stav << " " << c.length;
+        programState().VyslText.clear();
+        for (size_t i = 0; i < c.length; ++i)
+            programState().VyslText += c.letter;
+        EXPECT_EQ(analysisMayStart(f), c.ok) << c.stav << " " << c.length << c.letter;
         if (c.ok) {
             EXPECT_TRUE(io.events.empty());
         } else {

@@ -285,7 +285,7 @@ void cmdVysl(FormKV& f)
     selectTab(f, 6);
     const long start = programState().VyslZacatek;
     Control& res = f.c("txtRes");
-    res.selStart = static_cast<int>(std::clamp<long>(start, 0, static_cast<long>(res.text.size())));
+    res.selStart = static_cast<int>(std::clamp<long>(start, 0, static_cast<long>(utf8Length(res.text))));
     f.focus = FormKV::key("txtRes");
 }
 

@@ -8,6 +8,7 @@
 #include "files/Katalog.h"
 #include "model/RunError.h"
 #include "model/UserIO.h"
+#include "model/Utf8.h"
 #include "report/ResultsFile.h"
 #include "ui/QtUserIO.h"
 #include "ui/SlozeniDialog.h"
@@ -747,8 +748,8 @@ void frmKV::pullControl(const std::string& key, const Control& c, QWidget* w)
             m_res->setPlainText(displayText(c.text));
         }
         if (c.selStart >= 0) {
-            // The caret is a position in the record's text; the box shows CR LF as one line end.
-            const std::string before = c.text.substr(0, static_cast<size_t>(c.selStart));
+            // The caret is a character position in the record's text; the box shows CR LF as one line end.
+            const std::string before = utf8Left(c.text, static_cast<size_t>(c.selStart));
             QTextCursor cur = m_res->textCursor();
             cur.setPosition(static_cast<int>(std::min<qsizetype>(displayText(before).size(),
                                                                  m_res->document()->characterCount() - 1)));

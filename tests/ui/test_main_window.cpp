@@ -3,12 +3,14 @@
 #include "UiFixture.h"
 
 #include "calc/MainForm.h"
+#include "model/Utf8.h"
 #include "model/proplib/Utility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -163,6 +165,21 @@ private slots:
         QCOMPARE(t.io.texts(), (std::vector<std::string>{"Chcete uložit spočítané výsledky do souboru?",
                                                          "Chcete opravdu ukončit činnost programu?"}));
         QVERIFY(t.w->isVisible());
+    }
+
+    void resultsButtonPutsTheCaretAtTheNewestReport()
+    {
+        Window t;
+        // Two reports with Czech letters before the second: its start counts characters.
+        const std::string first = "VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\nPrůměr pláště\t0.4\r\n";
+        t.w->command("", [&] {
+            t.f().text("txtRes") = first + "Druhá zpráva\r\n";
+            kv::programState().VyslZacatek = static_cast<long>(kv::utf8Length(first));
+        });
+        QTest::mouseClick(t.get<QPushButton>("cmdVysl"), Qt::LeftButton);
+        auto* res = t.get<QPlainTextEdit>("txtRes");
+        QCOMPARE(res->textCursor().position(), res->toPlainText().indexOf(QStringLiteral("Druhá")));
+        QVERIFY(!res->textCursor().hasSelection());
     }
 
     void layoutFitsTheScreenAndResizes()

@@ -779,10 +779,15 @@ void frmKV::pullGrid(const std::string& name, const Grid& g)
     for (int c = 0; c < g.cols; ++c) {
         const auto cc = static_cast<size_t>(c);
         if (cc < g.colWidths.size() && g.colWidths[cc] > 0) {
-            // Twips at the designed font; scaled to this font and never narrower than the heading.
+            // Twips at the designed font; scaled to this font and never narrower than
+            // the heading or a value ("0.00000" must not end in an ellipsis).
             const QFontMetrics fm = t->fontMetrics();
             const int designed = static_cast<int>(g.colWidths[cc] / kTwipsPerPixel * fm.averageCharWidth() / 6.0);
-            t->setColumnWidth(c, std::max(designed, fm.horizontalAdvance(heads[c]) + 16));
+            int widest = fm.horizontalAdvance(heads[c]) + 16;
+            for (int r = 0; r < rows; ++r)
+                widest = std::max(widest, fm.horizontalAdvance(qs(g.cellText(r + fixed, c))) + 14);
+            if (t->columnWidth(c) != std::max(designed, widest))
+                t->setColumnWidth(c, std::max(designed, widest));
         }
         const Qt::Alignment al = alignmentOf(cc < g.colAlignment.size() ? g.colAlignment[cc] : 0);
         for (int r = 0; r < rows; ++r) {

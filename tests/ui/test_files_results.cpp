@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -46,7 +47,14 @@ void expectLoaded(Window& t)
     QCOMPARE(t.edit("txtZnac")->text(), QStringLiteral("Chladič"));
     QCOMPARE(t.edit("txtPar(0)")->text(), QStringLiteral("2.5"));
     QCOMPARE(t.get<QLabel>("lblFile")->text(), q(kGood));
-    QCOMPARE(t.get<QTableWidget>("flxG")->item(0, 0)->text(), QStringLiteral("voda"));
+    auto* g = t.get<QTableWidget>("flxG");
+    QCOMPARE(g->item(0, 0)->text(), QStringLiteral("voda"));
+    // The fractions are shown whole, not cut to "1.000…".
+    const int margin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    for (int c : {1, 2}) {
+        QCOMPARE(g->item(0, c)->text().size(), 7);
+        QVERIFY(g->columnWidth(c) >= g->fontMetrics().horizontalAdvance(g->item(0, c)->text()) + margin);
+    }
     QVERIFY(!t.edit("txtSl(0)")->text().isEmpty());
 }
 

@@ -133,6 +133,8 @@ public:
         // Start equal to end has no span; one point is then the whole run.
         const double pct = span != 0 ? static_cast<double>(static_cast<T>(static_cast<T>(100) * (x - od) / span)) : 100.0;
         m_f.setProgress(static_cast<int>(std::lround(std::clamp(pct, 0.0, 100.0))));
+        // The run takes a while: the bar is worth seeing move.
+        userIO().repaint();
 
         ++m_st.AnalPocet;
         m_st.AnalVysl[static_cast<size_t>(m_st.AnalPocet)] = {static_cast<double>(x), u1, u2, u3,

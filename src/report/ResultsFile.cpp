@@ -179,6 +179,8 @@ void cmdZapis(FormKV& f)
     selectTab(f, 0);
     CaptionKeeper keep(f);
     f.c("cmdAnal").text = "Zápis výsledků";
+    // The first tab with its progress bar is what the user watches meanwhile.
+    userIO().repaint();
     try {
         if (ps.VyslSoubor.empty()) {
             const FileDialogSpec spec = resultsDialog(kZapisFilter);
@@ -189,9 +191,11 @@ void cmdZapis(FormKV& f)
         }
         f.c("pbAn").visible = true;
         f.setProgress(5);
+        userIO().repaint();
 
         const std::string copy = exportCopy(ps.VyslText, [&](size_t i, size_t n) {
             f.setProgress(static_cast<int>(roundEven(static_cast<double>(i) / static_cast<double>(n) * 100.0 - 5.0)));
+            userIO().repaint();
         });
 
         const int type = ps.VyslTyp;

@@ -51,6 +51,7 @@ protected:
         cmdVypoc(f, k);
         ASSERT_EQ(f.textOf("lblStav").find("iterací") != std::string::npos, true) << f.textOf("lblStav");
         io.clear();
+        io.repaints = 0;
         f.progressLog.clear();
     }
 
@@ -149,6 +150,8 @@ TEST_F(AnalRun, SinglePrecisionStepsFallShortOfTheEnd)
     EXPECT_EQ(f.progressLog.front(), 0);
     EXPECT_TRUE(std::is_sorted(f.progressLog.begin(), f.progressLog.end()));
     EXPECT_EQ(f.progressLog.back(), 89);
+    // The window repaints for every value, or the bar would not be seen to move.
+    EXPECT_EQ(io.repaints, 9);
 }
 
 TEST_F(AnalRun, HeatDutyInWattsAndTheAreaInSquareMetres)

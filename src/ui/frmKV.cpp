@@ -464,7 +464,10 @@ void frmKV::build()
         m_res->setReadOnly(true);
         m_res->setLineWrapMode(QPlainTextEdit::NoWrap);
         m_res->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-        m_res->setTabStopDistance(QFontMetricsF(m_res->font()).averageCharWidth() * 8);
+        // The report's TAB runs were laid out for a narrower font; at ten average
+        // characters a number of seven digits still fits one stop, so the columns of
+        // the analysis table stay straight.
+        m_res->setTabStopDistance(QFontMetricsF(m_res->font()).averageCharWidth() * 10);
         m_w["txtRes"] = m_res;
         v->addWidget(m_res, 1);
         auto* b = new QHBoxLayout;

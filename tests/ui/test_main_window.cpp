@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
 
 using kvui_test::q;
 using kvui_test::Window;
@@ -180,6 +181,37 @@ private slots:
         auto* res = t.get<QPlainTextEdit>("txtRes");
         QCOMPARE(res->textCursor().position(), res->toPlainText().indexOf(QStringLiteral("Druhá")));
         QVERIFY(!res->textCursor().hasSelection());
+    }
+
+    void analysisTableColumnsStayStraightInTheResultsBox()
+    {
+        Window t;
+        // Rows as the analysis writes them: numbers of up to seven characters, three TABs apart.
+        const char* rows[] = {"6\t\t\t52.2804\t\t\t57.8161\t\t\t809143\t    1807     11149",
+                              "9\t\t\t45.1077\t\t\t52.417\t\t\t944374\t    3967     11207",
+                              "11\t\t\t41.8438\t\t\t50.019\t\t\t1004403\t    5865     11235"};
+        t.w->command("", [&] {
+            for (const char* r : rows)
+                t.f().text("txtRes") += std::string(r) + "\r\n";
+        });
+        t.get<QTabWidget>("SSTab1")->setCurrentIndex(6);
+        auto* res = t.get<QPlainTextEdit>("txtRes");
+        std::vector<std::vector<int>> columns;
+        for (int b = 0; b < 3; ++b) {
+            const QTextBlock block = res->document()->findBlockByNumber(b);
+            std::vector<int> xs;
+            const QString text = block.text();
+            for (int i = 1; i < text.size(); ++i) {
+                if (text[i - 1] == QLatin1Char('\t') && text[i] != QLatin1Char('\t')) {
+                    QTextCursor c(block);
+                    c.setPosition(block.position() + i);
+                    xs.push_back(res->cursorRect(c).x());
+                }
+            }
+            columns.push_back(xs);
+        }
+        QCOMPARE(columns[1], columns[0]);
+        QCOMPARE(columns[2], columns[0]);
     }
 
     void layoutFitsTheScreenAndResizes()

@@ -72,7 +72,7 @@ void NumberReader(benchmark::State& state)
 {
     kv::initUtility();
     const std::array<std::string, 10> texts = {"120 kg/h", "2.5 at", "kW 500 MW", "MPa 25 at", "0,025",
-                                               "120 cm", "2.5 mm", "18 t/h", "3 bar", "1.5e-3"};
+                                               "120 cm",   "2.5 mm", "18 t/h",    "3 bar",     "1.5e-3"};
     size_t i = 0;
     double v = 0;
     for (auto _ : state) {

@@ -31,10 +31,10 @@ std::string slurp(const std::string& name)
 
 void requireFinite(const kv::KALVOST& k)
 {
-    const float singles[] = {k.Kprostup, k.Q, k.Pterm, k.Rkap, k.Ttrubi, k.Ttrubo, k.Tplasti, k.Tplasto,
-                             k.Dplast, k.Dtrubi, k.Dtrubo, k.L, k.Plocha, k.sT, k.sL, k.Zneci, k.Zneco,
-                             k.dPrep, k.hPrep, k.NstredL, k.Vodw, k.HrdloPli, k.HrdloPlo, k.HrdloTri,
-                             k.HrdloTro, k.Drsnost, k.indProti};
+    const float singles[] = {k.Kprostup, k.Q,        k.Pterm,    k.Rkap,     k.Ttrubi,  k.Ttrubo,  k.Tplasti,
+                             k.Tplasto,  k.Dplast,   k.Dtrubi,   k.Dtrubo,   k.L,       k.Plocha,  k.sT,
+                             k.sL,       k.Zneci,    k.Zneco,    k.dPrep,    k.hPrep,   k.NstredL, k.Vodw,
+                             k.HrdloPli, k.HrdloPlo, k.HrdloTri, k.HrdloTro, k.Drsnost, k.indProti};
     for (float v : singles)
         if (!std::isfinite(v))
             std::abort();

@@ -9,8 +9,8 @@ namespace kv {
 
 // One recorded point of the analysis.
 struct AnalBod {
-    double x = 0;         // value of the varied quantity (W for the heat duty)
-    double u1 = 0;        // the three unknowns, in increasing quantity order
+    double x = 0;   // value of the varied quantity (W for the heat duty)
+    double u1 = 0;  // the three unknowns, in increasing quantity order
     double u2 = 0;
     double u3 = 0;
     double Pterm = 0;     // thermal effectiveness after the solution
@@ -22,13 +22,13 @@ struct AnalBod {
 constexpr int kAnalMaxBodu = 50;
 
 struct AnalState {
-    int16_t AnalProm = 0;     // varied quantity 0..7
-    std::string AnalNazev;    // its row text in the set-up window
+    int16_t AnalProm = 0;   // varied quantity 0..7
+    std::string AnalNazev;  // its row text in the set-up window
     // Range as entered: single-precision values, or kW x 1000 in double for the heat duty.
     double AnalOd = 0;
     double AnalDo = 0;
     double AnalKrok = 0;
-    bool AnalDvojita = false;  // the range is in double precision (heat duty in W)
+    bool AnalDvojita = false;      // the range is in double precision (heat duty in W)
     bool AnalRozsahZadan = false;  // a range has been accepted at least once
 
     std::array<AnalBod, kAnalMaxBodu + 1> AnalVysl{};  // 1-based

@@ -27,9 +27,8 @@ constexpr const char* kColumnNames[8] = {
 };
 
 constexpr const char* kRowTexts[8] = {
-    "Hmotový průtok v trubkách", "Hmotový průtok v plášti",   "Vstupní teplota do trubek",
-    "Vstupní teplota do pláště", "Výstupní teplota z trubek", "Výstupní teplota z pláště",
-    "Převedené teplo",           "Teplosměnná plocha",
+    "Hmotový průtok v trubkách", "Hmotový průtok v plášti",   "Vstupní teplota do trubek", "Vstupní teplota do pláště",
+    "Výstupní teplota z trubek", "Výstupní teplota z pláště", "Převedené teplo",           "Teplosměnná plocha",
 };
 
 constexpr double kDamping = 0.5;  // whatever the user set for the calculation command
@@ -72,22 +71,36 @@ struct Members {
 void setVaried(KALVOST& k, int16_t prom, double x)
 {
     switch (prom) {
-    case 0: k.Tr->m = x; break;
-    case 1: k.Pl->m = x; break;
-    case 2: k.Ttrubi = toSingle(x); break;
-    case 3: k.Tplasti = toSingle(x); break;
-    case 4: k.Ttrubo = toSingle(x); break;
-    case 5: k.Tplasto = toSingle(x); break;
-    case 6: k.Q = toSingle(x); break;
-    case 7: k.Plocha = toSingle(x); break;
-    default: raise(ErrSubscript);
+        case 0:
+            k.Tr->m = x;
+            break;
+        case 1:
+            k.Pl->m = x;
+            break;
+        case 2:
+            k.Ttrubi = toSingle(x);
+            break;
+        case 3:
+            k.Tplasti = toSingle(x);
+            break;
+        case 4:
+            k.Ttrubo = toSingle(x);
+            break;
+        case 5:
+            k.Tplasto = toSingle(x);
+            break;
+        case 6:
+            k.Q = toSingle(x);
+            break;
+        case 7:
+            k.Plocha = toSingle(x);
+            break;
+        default:
+            raise(ErrSubscript);
     }
 }
 
-std::string formatX(double x, bool dvojita)
-{
-    return dvojita ? formatNumber(x) : formatNumber(static_cast<float>(x));
-}
+std::string formatX(double x, bool dvojita) { return dvojita ? formatNumber(x) : formatNumber(static_cast<float>(x)); }
 
 class Run {
 public:
@@ -131,15 +144,21 @@ public:
         const T od = static_cast<T>(m_st.AnalOd);
         const T span = static_cast<T>(static_cast<T>(m_st.AnalDo) - od);
         // Start equal to end has no span; one point is then the whole run.
-        const double pct = span != 0 ? static_cast<double>(static_cast<T>(static_cast<T>(100) * (x - od) / span)) : 100.0;
+        const double pct =
+            span != 0 ? static_cast<double>(static_cast<T>(static_cast<T>(100) * (x - od) / span)) : 100.0;
         m_f.setProgress(static_cast<int>(std::lround(std::clamp(pct, 0.0, 100.0))));
         // The run takes a while: the bar is worth seeing move.
         userIO().repaint();
 
         ++m_st.AnalPocet;
-        m_st.AnalVysl[static_cast<size_t>(m_st.AnalPocet)] = {static_cast<double>(x), u1, u2, u3,
+        m_st.AnalVysl[static_cast<size_t>(m_st.AnalPocet)] = {static_cast<double>(x),
+                                                              u1,
+                                                              u2,
+                                                              u3,
                                                               static_cast<double>(m_k.Pterm),
-                                                              static_cast<double>(m_k.Kprostup), dPtr, dPpl};
+                                                              static_cast<double>(m_k.Kprostup),
+                                                              dPtr,
+                                                              dPpl};
         if (ID > 0)
             start.restore(m_k);
         return true;

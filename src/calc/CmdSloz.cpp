@@ -42,9 +42,10 @@ void cmdSloz(FormKV& f, KALVOST& k)
     if (!PrevezmiVstup(f, k))
         return;
     if (!allEntered(f, k)) {
-        userIO().message("Dříve než zadáváte složení, musí být zadány všechny teploty a tlaky a průtoky na listu "
-                         "'Základní'!\r\nJinak nemohu spočítat fyz. veličiny při střed.teplotách.",
-                         "KV", Icon::Information);
+        userIO().message(
+            "Dříve než zadáváte složení, musí být zadány všechny teploty a tlaky a průtoky na listu "
+            "'Základní'!\r\nJinak nemohu spočítat fyz. veličiny při střed.teplotách.",
+            "KV", Icon::Information);
         selectTab(f, 0);
         return;
     }

@@ -80,10 +80,10 @@ private:
     KALVOST& m_k;
     ProgramState& m_ps;
 
-    std::array<int16_t, 22> m_ip{};     // list of unknowns, xx indices in 1..3
-    std::array<double, 10> m_x{};       // the solver's copy of xx(0..9)
-    std::array<double, 4> m_FF{};       // residuals 1..3
-    std::array<double, 11> m_work{};    // solver work array
+    std::array<int16_t, 22> m_ip{};   // list of unknowns, xx indices in 1..3
+    std::array<double, 10> m_x{};     // the solver's copy of xx(0..9)
+    std::array<double, 4> m_FF{};     // residuals 1..3
+    std::array<double, 11> m_work{};  // solver work array
     int16_t m_status = 0;
     int16_t m_iterations = 0;
     int16_t m_usedTrTyp = 0;

@@ -246,8 +246,9 @@ void mouseMoveToolTip(FormKV& f, const std::string& key)
         const double m = val(f.textOf(key));
         f.c(key).toolTip = m > 0 ? formatPicture(m * 3600, "#.0") + " (kg/h)" : "Nezadáno nebo špatně!";
     } else if (name == "txtPark" && (i == 6 || i == 7)) {
-        f.c(key).toolTip = "Doporučená rozteč: d=20 mm  s=0.025-0.045;  "
-                           "d=25 mm  s=0.0317-0.0554; d=38 mm  s=0.0831";
+        f.c(key).toolTip =
+            "Doporučená rozteč: d=20 mm  s=0.025-0.045;  "
+            "d=25 mm  s=0.0317-0.0554; d=38 mm  s=0.0831";
     } else if (name == "txtPark" && i == 8) {
         f.c(key).toolTip = "Záporně zadáno znamená Počet přepážek";
     }

@@ -43,10 +43,7 @@ std::string FormKV::key(const std::string& name, int index)
     return index < 0 ? name : name + "(" + std::to_string(index) + ")";
 }
 
-Control& FormKV::c(const std::string& name, int index)
-{
-    return m_controls[key(name, index)];
-}
+Control& FormKV::c(const std::string& name, int index) { return m_controls[key(name, index)]; }
 
 const Control* FormKV::find(const std::string& name, int index) const
 {

@@ -21,8 +21,8 @@ constexpr uint32_t White = 0xFFFFFF;
 }  // namespace colors
 
 struct Control {
-    std::string text;            // Text of a field, Caption of a label/button/frame
-    int value = 0;               // check box 0/1; option button 0/1 (true)
+    std::string text;  // Text of a field, Caption of a label/button/frame
+    int value = 0;     // check box 0/1; option button 0/1 (true)
     bool enabled = true;
     bool visible = true;
     std::string toolTip;
@@ -48,7 +48,7 @@ struct Grid {
     std::vector<int> colAlignment;
 
     void resize(int r, int c);
-    std::string& cell(int r, int c);  // grows the grid when needed
+    std::string& cell(int r, int c);           // grows the grid when needed
     std::string cellText(int r, int c) const;  // "" outside
 };
 
@@ -68,12 +68,12 @@ public:
     std::map<std::string, Control>& controls() { return m_controls; }
     std::map<std::string, Grid>& grids() { return m_grids; }
 
-    std::string caption;       // the window's caption
-    int currentTab = 0;        // SSTab1.Tab
-    std::string focus;         // key of the control that has the focus
-    std::string selectedAll;   // key of a field whose whole text was last selected
-    int progress = 0;          // pbAn.Value
-    std::vector<int> progressLog;  // every value the progress bar took, in order
+    std::string caption;                 // the window's caption
+    int currentTab = 0;                  // SSTab1.Tab
+    std::string focus;                   // key of the control that has the focus
+    std::string selectedAll;             // key of a field whose whole text was last selected
+    int progress = 0;                    // pbAn.Value
+    std::vector<int> progressLog;        // every value the progress bar took, in order
     std::vector<std::string> statusLog;  // every caption lblStav took, in order
 
     void setStatus(const std::string& s);  // lblStav caption, recorded

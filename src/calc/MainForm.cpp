@@ -82,12 +82,8 @@ const std::array<const char*, 21> kTran = {
 
 // Stream-property captions, lblSl(0..6).
 const std::array<const char*, 7> kSl = {
-    "Střední hustota (kg/m3)",
-    "Střední viskozita (Pa.s)",
-    "Střední tepelná vodivost (W/m/K)",
-    "Teplota bodu varu (°C)",
-    "Teplota rosného bodu (°C)",
-    "Střední tepelná kapacita (J/kg/K)",
+    "Střední hustota (kg/m3)",      "Střední viskozita (Pa.s)",  "Střední tepelná vodivost (W/m/K)",
+    "Teplota bodu varu (°C)",       "Teplota rosného bodu (°C)", "Střední tepelná kapacita (J/kg/K)",
     "Střední výparné teplo (J/kg)",
 };
 
@@ -150,8 +146,8 @@ void createControls(FormKV& f)
     caption(f, "lblFile", "");
 
     // Tab captions, SSTab1 tab i as "SSTab1(i)".
-    const std::array<const char*, 7> tabs = {"&Základní ", "Ko&nstrukční", "Přestup &tepla", "S&ložení proudů",
-                                             "Tlaková zt&ráta", "Normované", "Výsledky"};
+    const std::array<const char*, 7> tabs = {"&Základní ",      "Ko&nstrukční", "Přestup &tepla", "S&ložení proudů",
+                                             "Tlaková zt&ráta", "Normované",    "Výsledky"};
     for (int i = 0; i < 7; ++i)
         caption(f, "SSTab1", tabs[static_cast<size_t>(i)], i);
     f.currentTab = 0;
@@ -222,8 +218,7 @@ void createControls(FormKV& f)
         f.c(n).visible = false;
     caption(f, "cmdPevne", "Zadat pevné koef.přestupu");
     caption(f, "cmdTlum", "Tlumící konstanta");
-    caption(f, "lblRed",
-            "Červeně zobrazené výsledky jsou mimo obvyklý rozsah      a vyžadují vaši pozornost!");
+    caption(f, "lblRed", "Červeně zobrazené výsledky jsou mimo obvyklý rozsah      a vyžadují vaši pozornost!");
 
     // Stream properties and composition.
     for (int i = 0; i < 7; ++i)

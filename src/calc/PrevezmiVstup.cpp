@@ -80,9 +80,8 @@ bool PrevezmiVstup(FormKV& f, KALVOST& k)
     try {
         transferFields(f, k);
     } catch (const RunError& e) {
-        const std::string text = e.number() == ErrTypeMismatch
-                                     ? std::string("Nebyla dosud načtena data!")
-                                     : std::to_string(e.number()) + " : " + e.description();
+        const std::string text = e.number() == ErrTypeMismatch ? std::string("Nebyla dosud načtena data!")
+                                                               : std::to_string(e.number()) + " : " + e.description();
         userIO().message(text, "Sejmi data", Icon::Warning);
         return false;
     }

@@ -5,13 +5,13 @@
 namespace kv {
 
 struct ProgramState {
-    std::string VyslText;     // accumulated results text (CR LF lines, TAB columns)
-    std::string VyslSoubor;   // current results file
-    long VyslZacatek = 0;     // start of the newest report in VyslText
-    double TlumZakl = 0.5;    // base damping constant
-    double TlumKonst = 0.5;   // current damping constant
-    int MaxIT = 50;           // iteration limit of the calculation command
-    int VyslTyp = 2;          // file type (filter entry) of VyslSoubor
+    std::string VyslText;    // accumulated results text (CR LF lines, TAB columns)
+    std::string VyslSoubor;  // current results file
+    long VyslZacatek = 0;    // start of the newest report in VyslText
+    double TlumZakl = 0.5;   // base damping constant
+    double TlumKonst = 0.5;  // current damping constant
+    int MaxIT = 50;          // iteration limit of the calculation command
+    int VyslTyp = 2;         // file type (filter entry) of VyslSoubor
 };
 
 // The program's state; reset() puts it back to start-up values (tests).

@@ -13,8 +13,8 @@ namespace kv {
 void cmdTlum(FormKV& f, KALVOST&)
 {
     ProgramState& ps = programState();
-    const std::string answer = userIO().input(
-        "Hodnotu zákl.tlum.konst. (" + formatPicture(ps.TlumZakl, "0.00000") + "):", "Dočasně", "0.2");
+    const std::string answer =
+        userIO().input("Hodnotu zákl.tlum.konst. (" + formatPicture(ps.TlumZakl, "0.00000") + "):", "Dočasně", "0.2");
     // No target unit: a plain number is taken as it stands. A cancelled box, an
     // unreadable answer or a value that is not positive keeps the constant.
     double v = 0;

@@ -20,8 +20,8 @@ void ZobrazData(FormKV& f, KALVOST& k);
 
 // Colours red the fields name(index[k]) whose value lies outside dolni[k]..horni[k],
 // k = 1..pocet; pocet 0 takes the count from index[0] (report/).
-void OznacRozsah(FormKV& f, const std::string& name, std::span<const double> dolni,
-                 std::span<const double> horni, std::span<const int16_t> index, int16_t pocet);
+void OznacRozsah(FormKV& f, const std::string& name, std::span<const double> dolni, std::span<const double> horni,
+                 std::span<const int16_t> index, int16_t pocet);
 
 // Pressure-drop detail fields txtDp(0..14) and txtDp(15..29) (report/).
 void ZobrazTlakTrubky(FormKV& f, KALVOST& k);

@@ -26,11 +26,16 @@ namespace {
 const char* iconName(Icon i)
 {
     switch (i) {
-    case Icon::None: return "";
-    case Icon::Error: return "chyba";
-    case Icon::Warning: return "varovani";
-    case Icon::Information: return "informace";
-    case Icon::Question: return "otazka";
+        case Icon::None:
+            return "";
+        case Icon::Error:
+            return "chyba";
+        case Icon::Warning:
+            return "varovani";
+        case Icon::Information:
+            return "informace";
+        case Icon::Question:
+            return "otazka";
     }
     return "";
 }
@@ -82,7 +87,7 @@ CalcOutcome judgeCalculation(const FormKV& f)
 struct AnalysisOutcome {
     bool ran = false;
     int exitCode = ExitBadInput;
-    std::string table;               // text appended to the results
+    std::string table;                           // text appended to the results
     std::vector<std::optional<bool>> converged;  // per recorded point, when known
 };
 
@@ -176,10 +181,7 @@ std::string csvField(const std::string& s)
 
 // The varied value as the loop counted it: in single precision unless the range
 // is the heat duty in W.
-std::string pointX(double x)
-{
-    return analState().AnalDvojita ? jsonNumber(x) : jsonNumber(static_cast<float>(x));
-}
+std::string pointX(double x) { return analState().AnalDvojita ? jsonNumber(x) : jsonNumber(static_cast<float>(x)); }
 
 void writeCsv(std::ostream& out, const KALVOST& k, const AnalysisOutcome& a)
 {

@@ -9,10 +9,14 @@ namespace {
 const char* answerText(Answer a)
 {
     switch (a) {
-    case Answer::Ok: return "OK";
-    case Answer::Cancel: return "Storno";
-    case Answer::Yes: return "Ano";
-    case Answer::No: return "Ne";
+        case Answer::Ok:
+            return "OK";
+        case Answer::Cancel:
+            return "Storno";
+        case Answer::Yes:
+            return "Ano";
+        case Answer::No:
+            return "Ne";
     }
     return "";
 }

@@ -14,7 +14,7 @@ namespace kv::cli {
 class ConsoleIO final : public UserIO {
 public:
     explicit ConsoleIO(std::ostream& err);  // installs itself as userIO()
-    ~ConsoleIO() override;                   // restores the default
+    ~ConsoleIO() override;                  // restores the default
     ConsoleIO(const ConsoleIO&) = delete;
     ConsoleIO& operator=(const ConsoleIO&) = delete;
 

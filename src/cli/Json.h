@@ -30,7 +30,10 @@ public:
 
     // Array elements: the same with an empty key.
     template <typename T>
-    void element(const T& v) { value(std::string(), v); }
+    void element(const T& v)
+    {
+        value(std::string(), v);
+    }
 
     // A value already in JSON form.
     void raw(const std::string& key, const std::string& text);

@@ -7,8 +7,8 @@
 namespace kv::cli {
 
 struct AnalysisRequest {
-    int quantity = 0;     // balance quantity 0..7
-    std::string from;     // texts as typed; read with the window's number reader
+    int quantity = 0;  // balance quantity 0..7
+    std::string from;  // texts as typed; read with the window's number reader
     std::string to;
     std::string step;
 };

@@ -22,8 +22,8 @@ void KALVOST::PrestupTrubky()
 
     // The outer-surface heat flux brought to the inner surface; the sign puts the
     // wall above a heated and below a cooled medium.
-    const double twi = checked(tsi + cdiv(std::fabs(tsi - tso) * (Zneci + cdiv(1, num(Alfai))) * TrTyp * Kprostup * Dtrubo,
-                                          Dtrubi));
+    const double twi =
+        checked(tsi + cdiv(std::fabs(tsi - tso) * (Zneci + cdiv(1, num(Alfai))) * TrTyp * Kprostup * Dtrubo, Dtrubi));
     Twi = twi;
     const double Tw = twi + kKelvin;
     const double muW = TrubKap ? prop(tr.S().ViskKap(Tw, xt)) : prop(tr.S().ViskPlyn(Tw, xt));

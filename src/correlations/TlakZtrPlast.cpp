@@ -135,8 +135,8 @@ void KALVOST::TlakZtrPlast(double* Tlz)
     double window = 0;
     if (np > 0.9) {
         const double theta = 2 * windowHalfAngle(hPrep);
-        const double area = (1 - Ntrub * cpow(cdivf(Dtrubo, Dplast), 2)) * (theta - std::sin(theta)) *
-                            cpow(Dplast, 2) / 8;
+        const double area =
+            (1 - Ntrub * cpow(cdivf(Dtrubo, Dplast), 2)) * (theta - std::sin(theta)) * cpow(Dplast, 2) / 8;
         const double v = cdiv(cdiv(pl.m, rho), area);
         vus = v;
         window = checked(1.5 * rho * v * v / 2);

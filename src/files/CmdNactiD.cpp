@@ -35,8 +35,7 @@ void cmdNactiD(FormKV& f, KALVOST& k)
         if (e.number() == ErrCancel)
             io.message("Uživatel stiskl CANCEL, data nenačtena!", "KV", Icon::Error);
         else
-            io.message("Načti - Chyba č. " + std::to_string(e.number()) + "\r\n" + e.description(), "KV",
-                       Icon::Error);
+            io.message("Načti - Chyba č. " + std::to_string(e.number()) + "\r\n" + e.description(), "KV", Icon::Error);
     } catch (const std::bad_alloc&) {
         io.message("Načti - Chyba č. 7\r\nNedostatek paměti", "KV", Icon::Error);
     } catch (const std::exception& e) {

@@ -161,9 +161,11 @@ void KALVOST::UlozData(const std::string& FilNazev)
             for (const auto& c : w.quoteFields)
                 if (which.find(c) == std::string::npos)
                     which += (which.empty() ? "" : ", ") + c;
-            io.message("Uvozovky nelze do datového souboru uložit, jsou v něm nahrazeny apostrofem (').\r\n"
-                       "Týká se: " + which,
-                       "KV", Icon::Warning);
+            io.message(
+                "Uvozovky nelze do datového souboru uložit, jsou v něm nahrazeny apostrofem (').\r\n"
+                "Týká se: " +
+                    which,
+                "KV", Icon::Warning);
         }
     } catch (const std::exception& ex) {
         const RunError e = asRunError(ex);
@@ -181,8 +183,7 @@ void KALVOST::NactiData(const std::string& FilNazev)
         stop = true;
     };
     auto report = [&](const RunError& e) {
-        io.message("NactiData - Chyba č. " + std::to_string(e.number()) + kCrLf + e.description(), "KV",
-                   Icon::Error);
+        io.message("NactiData - Chyba č. " + std::to_string(e.number()) + kCrLf + e.description(), "KV", Icon::Error);
     };
     // One read or call: a type mismatch ends the load, any other error is
     // reported and the next one goes on, members already read keeping their values.
@@ -202,18 +203,21 @@ void KALVOST::NactiData(const std::string& FilNazev)
 
     const TextRead file = readTextFile(FilNazev, kMaxDataFile);
     switch (file.status) {
-    case ReadStatus::Ok: break;
-    case ReadStatus::NotFound:
-        io.message("Zadali jste název neexistujícího souboru!", "KV", Icon::Information);
-        NactiVysledek = -1;
-        return;
-    case ReadStatus::TooLarge:
-    case ReadStatus::Binary: structureError(); return;
-    case ReadStatus::Unreadable:
-        // Nothing could be read, so there is nothing to go on with.
-        report(RunError(75, "Soubor nelze číst"));
-        NactiVysledek = -1;
-        return;
+        case ReadStatus::Ok:
+            break;
+        case ReadStatus::NotFound:
+            io.message("Zadali jste název neexistujícího souboru!", "KV", Icon::Information);
+            NactiVysledek = -1;
+            return;
+        case ReadStatus::TooLarge:
+        case ReadStatus::Binary:
+            structureError();
+            return;
+        case ReadStatus::Unreadable:
+            // Nothing could be read, so there is nothing to go on with.
+            report(RunError(75, "Soubor nelze číst"));
+            NactiVysledek = -1;
+            return;
     }
 
     FieldReader in(file.text);

@@ -28,7 +28,7 @@ public:
     double readDouble();
     float readSingle();
     int16_t readInt16();
-    bool readBool();                     // #TRUE# / #FALSE# (or a number, nonzero true)
+    bool readBool();                       // #TRUE# / #FALSE# (or a number, nonzero true)
     std::optional<double> readOptional();  // an empty field is empty
 
 private:

@@ -51,14 +51,19 @@ bool openCatalogue(std::string& text)
     const std::string path = g_catalogueFile.empty() ? findDataFile(kFile) : g_catalogueFile;
     const TextRead file = path.empty() ? TextRead{ReadStatus::NotFound, {}, 0} : readTextFile(path, kMaxCatalogue);
     switch (file.status) {
-    case ReadStatus::Ok: text = file.text; return true;
-    case ReadStatus::NotFound:
-        userIO().message("Nenalezen soubor NormVym.dta se standardními výměníky!\r\nZkontrolujte adresář aplikace.",
-                         "KV", Icon::Error);
-        return false;
-    case ReadStatus::TooLarge: raise(ErrTypeMismatch, "Soubor normovaných výměníků je příliš velký");
-    case ReadStatus::Binary: raise(ErrTypeMismatch, "Soubor normovaných výměníků není textový");
-    case ReadStatus::Unreadable: raise(75, "Soubor normovaných výměníků nelze číst");
+        case ReadStatus::Ok:
+            text = file.text;
+            return true;
+        case ReadStatus::NotFound:
+            userIO().message("Nenalezen soubor NormVym.dta se standardními výměníky!\r\nZkontrolujte adresář aplikace.",
+                             "KV", Icon::Error);
+            return false;
+        case ReadStatus::TooLarge:
+            raise(ErrTypeMismatch, "Soubor normovaných výměníků je příliš velký");
+        case ReadStatus::Binary:
+            raise(ErrTypeMismatch, "Soubor normovaných výměníků není textový");
+        case ReadStatus::Unreadable:
+            raise(75, "Soubor normovaných výměníků nelze číst");
     }
     return false;
 }

@@ -47,23 +47,25 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
-bool isBinaryByte(unsigned char b)
-{
-    return b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != '\f';
-}
+bool isBinaryByte(unsigned char b) { return b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != '\f'; }
 
 [[noreturn]] void raiseSys(int err)
 {
     switch (err) {
-    case EACCES:
-    case EPERM:
-    case EROFS: raise(70, "Přístup odepřen");
-    case ENOENT:
-    case ENOTDIR: raise(76, "Cesta nenalezena");
-    case ENOSPC:
-    case EDQUOT: raise(61, "Disk je plný");
-    case EISDIR: raise(75, "Chyba přístupu k cestě nebo souboru (je to adresář)");
-    default: raise(75, std::string("Chyba přístupu k cestě nebo souboru (") + std::strerror(err) + ")");
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            raise(70, "Přístup odepřen");
+        case ENOENT:
+        case ENOTDIR:
+            raise(76, "Cesta nenalezena");
+        case ENOSPC:
+        case EDQUOT:
+            raise(61, "Disk je plný");
+        case EISDIR:
+            raise(75, "Chyba přístupu k cestě nebo souboru (je to adresář)");
+        default:
+            raise(75, std::string("Chyba přístupu k cestě nebo souboru (") + std::strerror(err) + ")");
     }
 }
 

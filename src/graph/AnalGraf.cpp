@@ -43,14 +43,22 @@ std::array<std::string, kGrafVoleb> grafPopisy(const AnalState& s, const std::ar
 double grafHodnota(const AnalBod& b, int volba)
 {
     switch (volba) {
-    case 0: return b.u1;
-    case 1: return b.u2;
-    case 2: return b.u3;
-    case 3: return b.Pterm;
-    case 4: return b.Kprostup;
-    case 5: return b.dPtr;
-    case 6: return b.dPpl;
-    default: return 0;
+        case 0:
+            return b.u1;
+        case 1:
+            return b.u2;
+        case 2:
+            return b.u3;
+        case 3:
+            return b.Pterm;
+        case 4:
+            return b.Kprostup;
+        case 5:
+            return b.dPtr;
+        case 6:
+            return b.dPpl;
+        default:
+            return 0;
     }
 }
 

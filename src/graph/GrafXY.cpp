@@ -13,8 +13,8 @@ namespace kv {
 
 namespace {
 
-constexpr uint32_t kBlue = 0x0000FF, kRed = 0xFF0000, kBlack = 0x000000, kCyan = 0x00FFFF,
-                   kMagenta = 0xFF00FF, kYellow = 0xFFFF00, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
+constexpr uint32_t kBlue = 0x0000FF, kRed = 0xFF0000, kBlack = 0x000000, kCyan = 0x00FFFF, kMagenta = 0xFF00FF,
+                   kYellow = 0xFFFF00, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
 
 bool nearlyZero(double a, double b) { return std::fabs(a) < 1e-25 && std::fabs(b) < 1e-25; }
 
@@ -37,8 +37,8 @@ GrafXY::GrafXY()
         uint32_t color;
         int16_t body;
     };
-    static constexpr Def defs[] = {{kBlue, 1},  {kRed, 2},   {kBlack, 3}, {kCyan, 4},  {kMagenta, 5},
-                                   {kYellow, 7}, {kGreen, 8}, {kBlue, 9},  {kRed, 1},   {kBlack, 4}};
+    static constexpr Def defs[] = {{kBlue, 1},   {kRed, 2},   {kBlack, 3}, {kCyan, 4}, {kMagenta, 5},
+                                   {kYellow, 7}, {kGreen, 8}, {kBlue, 9},  {kRed, 1},  {kBlack, 4}};
     for (int k = 1; k <= 10; ++k) {
         m_color[static_cast<size_t>(k)] = defs[k - 1].color;
         m_caru[static_cast<size_t>(k)] = 1;
@@ -223,7 +223,7 @@ void GrafXY::MezeOs()
 std::string GrafXY::RoundX(double x)
 {
     const double a = std::fabs(x);
-    const char* pattern = a < 1e-10  ? "0.0"
+    const char* pattern = a < 1e-10   ? "0.0"
                           : a < 0.001 ? "0.000E-00"
                           : a < 0.099 ? "0.000"
                           : a < 99.9  ? "0.00"
@@ -390,43 +390,43 @@ void GrafXY::Marker(double x, double y, int symbol, int size, uint32_t color, Ca
         c.FillStyle = oldStyle;
     };
     switch (symbol) {
-    case 1:
-        withFill(kWhite, [&] { c.Line({x - w, y - h}, {2 * w, 2 * h}, color, BoxKind::B, true); });
-        break;
-    case 2:
-        c.Line({x - w, y - h}, {2.2 * w, 2.2 * h}, color, BoxKind::BF, true);
-        break;
-    case 3:
-        withFill(kWhite, [&] { c.Circle({x, y}, r, color); });
-        break;
-    case 4:
-        withFill(color, [&] { c.Circle({x, y}, r, color); });
-        break;
-    case 5:
-    case 6:
-        c.Line({x + w, y + h / 3}, {-w, -2 * h}, color, BoxKind::None, true);
-        c.LineTo({-w, 2 * h}, color, true);
-        c.LineTo({x + w, y + h / 3});
-        if (symbol == 6)
-            withFill(color, [&] { c.Circle({x, y - 0.25 * h}, 0.24 * h * ratio, color); });
-        break;
-    case 7:
-        c.Line({x - w, y - h / 3}, {w, 2 * h}, color, BoxKind::None, true);
-        c.LineTo({w, -2 * h}, color, true);
-        c.LineTo({x - w, y - h / 3});
-        break;
-    case 8:
-        c.Line({x, y + 1.6 * h}, {0, -3.2 * h}, color, BoxKind::None, true);
-        c.Line({x + 1.6 * w, y}, {-3.2 * w, 0}, color, BoxKind::None, true);
-        break;
-    case 9: {
-        const double h2 = 1.6 * h, w2 = 1.6 * w;
-        c.Line({x - 0.5 * w2, y + 0.5 * h2}, {x + 0.6 * w2, y - 0.6 * h2}, color);
-        c.Line({x - 0.5 * w2, y - 0.5 * h2}, {x + 0.6 * w2, y + 0.6 * h2}, color);
-        break;
-    }
-    default:
-        break;
+        case 1:
+            withFill(kWhite, [&] { c.Line({x - w, y - h}, {2 * w, 2 * h}, color, BoxKind::B, true); });
+            break;
+        case 2:
+            c.Line({x - w, y - h}, {2.2 * w, 2.2 * h}, color, BoxKind::BF, true);
+            break;
+        case 3:
+            withFill(kWhite, [&] { c.Circle({x, y}, r, color); });
+            break;
+        case 4:
+            withFill(color, [&] { c.Circle({x, y}, r, color); });
+            break;
+        case 5:
+        case 6:
+            c.Line({x + w, y + h / 3}, {-w, -2 * h}, color, BoxKind::None, true);
+            c.LineTo({-w, 2 * h}, color, true);
+            c.LineTo({x + w, y + h / 3});
+            if (symbol == 6)
+                withFill(color, [&] { c.Circle({x, y - 0.25 * h}, 0.24 * h * ratio, color); });
+            break;
+        case 7:
+            c.Line({x - w, y - h / 3}, {w, 2 * h}, color, BoxKind::None, true);
+            c.LineTo({w, -2 * h}, color, true);
+            c.LineTo({x - w, y - h / 3});
+            break;
+        case 8:
+            c.Line({x, y + 1.6 * h}, {0, -3.2 * h}, color, BoxKind::None, true);
+            c.Line({x + 1.6 * w, y}, {-3.2 * w, 0}, color, BoxKind::None, true);
+            break;
+        case 9: {
+            const double h2 = 1.6 * h, w2 = 1.6 * w;
+            c.Line({x - 0.5 * w2, y + 0.5 * h2}, {x + 0.6 * w2, y - 0.6 * h2}, color);
+            c.Line({x - 0.5 * w2, y - 0.5 * h2}, {x + 0.6 * w2, y + 0.6 * h2}, color);
+            break;
+        }
+        default:
+            break;
     }
 }
 

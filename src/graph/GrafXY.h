@@ -41,9 +41,9 @@ public:
     void setColor(int k, uint32_t rgb);  // series 1..10 only
     double RevY(double y, int k) const;
     int16_t Caru(int k) const;
-    void setCaru(int k, int16_t v);      // 0 none, 1 solid, 2 dotted
+    void setCaru(int k, int16_t v);  // 0 none, 1 solid, 2 dotted
     int16_t Body(int k) const;
-    void setBody(int k, int16_t v);      // symbol 0..9
+    void setBody(int k, int16_t v);  // symbol 0..9
     int16_t PocFce() const { return m_pocFce; }
     bool VedlOsa(int k) const;
     void setVedlOsa(int k, bool v);

@@ -10,7 +10,8 @@ RecordingCanvas::Op RecordingCanvas::make(Kind k, Pt a, Pt b, uint32_t color) co
 
 void RecordingCanvas::onScale()
 {
-    ops.push_back(make(Kind::Scale, {scaleLeft(), scaleTop()}, {scaleLeft() + scaleWidth(), scaleTop() + scaleHeight()}, 0));
+    ops.push_back(
+        make(Kind::Scale, {scaleLeft(), scaleTop()}, {scaleLeft() + scaleWidth(), scaleTop() + scaleHeight()}, 0));
 }
 
 void RecordingCanvas::drawLine(Pt a, Pt b, uint32_t color) { ops.push_back(make(Kind::Line, a, b, color)); }

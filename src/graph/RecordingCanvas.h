@@ -13,8 +13,8 @@ public:
     enum class Kind { Scale, Line, Box, BoxFilled, Circle, Point, Text, Clear, Clipboard };
     struct Op {
         Kind kind;
-        Pt a;            // start, centre, point or text position
-        Pt b;            // end of a line or box; for a circle b.x is the radius
+        Pt a;  // start, centre, point or text position
+        Pt b;  // end of a line or box; for a circle b.x is the radius
         uint32_t color = 0;
         std::string text;
         double fontSize = 0;
@@ -26,10 +26,7 @@ public:
     };
 
     // Size of the surface in twips.
-    explicit RecordingCanvas(double widthTwips = 9000, double heightTwips = 6000)
-        : m_w(widthTwips), m_h(heightTwips)
-    {
-    }
+    explicit RecordingCanvas(double widthTwips = 9000, double heightTwips = 6000) : m_w(widthTwips), m_h(heightTwips) {}
 
     double Width() const override { return m_w; }
     double Height() const override { return m_h; }

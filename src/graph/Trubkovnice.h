@@ -9,10 +9,10 @@
 namespace kv {
 
 struct TrubkovniceData {
-    double D = 0;    // shell diameter
-    double d = 0;    // tube outer diameter
-    double t1 = 0;   // pitch across the flow
-    double t2 = 0;   // pitch along the flow
+    double D = 0;           // shell diameter
+    double d = 0;           // tube outer diameter
+    double t1 = 0;          // pitch across the flow
+    double t2 = 0;          // pitch along the flow
     bool stridave = false;  // staggered; in line otherwise
 };
 
@@ -20,11 +20,11 @@ struct Trubkovnice {
     bool ok = false;  // false: the data cannot be sketched (see trubkovniceChyba)
     // Sketch units: the shell radius is 100.
     double rt = 0, s1 = 0, s2 = 0;
-    std::vector<Pt> trubky;   // tube centres of the quarter
-    std::vector<int> vRade;   // tubes of each row of the quarter, the axis row first
-    int T = 0;                // tubes of the quarter
-    int n = 0;                // rows of the quarter
-    int m = 0;                // tubes of the first row
+    std::vector<Pt> trubky;  // tube centres of the quarter
+    std::vector<int> vRade;  // tubes of each row of the quarter, the axis row first
+    int T = 0;               // tubes of the quarter
+    int n = 0;               // rows of the quarter
+    int m = 0;               // tubes of the first row
     // The whole sheet.
     int pocetTrubek = 0;
     int pocetRad = 0;

@@ -60,10 +60,7 @@ double csqrt(double x)
     return checked(std::sqrt(x));
 }
 
-double cexp(double x)
-{
-    return checked(std::exp(x));
-}
+double cexp(double x) { return checked(std::exp(x)); }
 
 int16_t toInt16(double x)
 {

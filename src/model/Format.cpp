@@ -13,13 +13,13 @@ namespace kv {
 namespace {
 
 struct Picture {
-    int intZeros = 0;     // '0' in the integer part
-    int intHashes = 0;    // '#' in the integer part
+    int intZeros = 0;   // '0' in the integer part
+    int intHashes = 0;  // '#' in the integer part
     bool point = false;
-    int decZeros = 0;     // '0' after the point
-    int decHashes = 0;    // '#' after the point
+    int decZeros = 0;   // '0' after the point
+    int decHashes = 0;  // '#' after the point
     bool exponent = false;
-    bool expPlus = false; // E+ shows the sign always
+    bool expPlus = false;  // E+ shows the sign always
     char expChar = 'E';
     int expDigits = 0;
 };

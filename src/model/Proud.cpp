@@ -16,10 +16,7 @@ Proud::Proud() : m_S(createMixture()) {}
 
 Proud::Proud(std::unique_ptr<Smes> mixture) : m_S(std::move(mixture)) {}
 
-void Proud::setMixture(std::unique_ptr<Smes> mixture)
-{
-    m_S = std::move(mixture);
-}
+void Proud::setMixture(std::unique_ptr<Smes> mixture) { m_S = std::move(mixture); }
 
 double Proud::Xh(int i) const
 {

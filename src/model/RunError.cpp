@@ -10,16 +10,26 @@ RunError::RunError(int number, std::string description)
 std::string errorDescription(int number)
 {
     switch (number) {
-    case ErrInvalidCall: return "Neplatné volání procedury nebo argument";
-    case ErrOverflow: return "Přetečení";
-    case ErrSubscript: return "Index mimo rozsah";
-    case ErrDivZero: return "Dělení nulou";
-    case ErrTypeMismatch: return "Neshoda typů";
-    case ErrFileNotFound: return "Soubor nenalezen";
-    case ErrPastEof: return "Čtení za koncem souboru";
-    case ErrAutomation: return "Chyba automatizace";
-    case ErrCancel: return "Uživatel stiskl CANCEL";
-    default: return {};
+        case ErrInvalidCall:
+            return "Neplatné volání procedury nebo argument";
+        case ErrOverflow:
+            return "Přetečení";
+        case ErrSubscript:
+            return "Index mimo rozsah";
+        case ErrDivZero:
+            return "Dělení nulou";
+        case ErrTypeMismatch:
+            return "Neshoda typů";
+        case ErrFileNotFound:
+            return "Soubor nenalezen";
+        case ErrPastEof:
+            return "Čtení za koncem souboru";
+        case ErrAutomation:
+            return "Chyba automatizace";
+        case ErrCancel:
+            return "Uživatel stiskl CANCEL";
+        default:
+            return {};
     }
 }
 

@@ -12,11 +12,11 @@ class ScriptedIO final : public UserIO {
 public:
     struct Event {
         enum Kind { Message, Input, Open, Save } kind;
-        MessageBoxSpec box;       // Message: the box; Input: prompt in text, title
-        FileDialogSpec dialog;    // Open/Save
+        MessageBoxSpec box;     // Message: the box; Input: prompt in text, title
+        FileDialogSpec dialog;  // Open/Save
     };
 
-    ScriptedIO();   // installs itself as userIO()
+    ScriptedIO();            // installs itself as userIO()
     ~ScriptedIO() override;  // restores the default
     ScriptedIO(const ScriptedIO&) = delete;
     ScriptedIO& operator=(const ScriptedIO&) = delete;

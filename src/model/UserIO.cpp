@@ -23,11 +23,14 @@ UserIO* g_io = &g_silent;
 Answer defaultAnswer(const MessageBoxSpec& box)
 {
     switch (box.buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::OkCancel: return box.defaultButton == 1 ? Answer::Cancel : Answer::Ok;
-    case Buttons::YesNo: return box.defaultButton == 1 ? Answer::No : Answer::Yes;
-    case Buttons::YesNoCancel:
-        return box.defaultButton == 0 ? Answer::Yes : (box.defaultButton == 1 ? Answer::No : Answer::Cancel);
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::OkCancel:
+            return box.defaultButton == 1 ? Answer::Cancel : Answer::Ok;
+        case Buttons::YesNo:
+            return box.defaultButton == 1 ? Answer::No : Answer::Yes;
+        case Buttons::YesNoCancel:
+            return box.defaultButton == 0 ? Answer::Yes : (box.defaultButton == 1 ? Answer::No : Answer::Cancel);
     }
     return Answer::Ok;
 }

@@ -20,9 +20,9 @@ struct MessageBoxSpec {
 
 struct FileDialogSpec {
     std::string title;
-    std::string filter;       // "Popis (*.dat)|*.dat|Vše (*.*)|*.*"
-    int filterIndex = 1;      // 1-based preselected filter entry
-    std::string fileName;     // proposed name
+    std::string filter;    // "Popis (*.dat)|*.dat|Vše (*.*)|*.*"
+    int filterIndex = 1;   // 1-based preselected filter entry
+    std::string fileName;  // proposed name
     std::string initialDir;
     int flags = 0;
 };
@@ -32,8 +32,7 @@ public:
     virtual ~UserIO() = default;
     virtual Answer message(const MessageBoxSpec& box) = 0;
     // Input box; returns "" when the user cancels, as the classic input box does.
-    virtual std::string input(const std::string& prompt, const std::string& title,
-                              const std::string& defaultText) = 0;
+    virtual std::string input(const std::string& prompt, const std::string& title, const std::string& defaultText) = 0;
     // File dialogs; cancelling raises error 32755.
     virtual std::string openFile(const FileDialogSpec& spec) = 0;
     virtual std::string saveFile(const FileDialogSpec& spec) = 0;

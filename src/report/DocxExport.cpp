@@ -44,14 +44,22 @@ std::string xmlEscape(const std::string& s)
     for (const char ch : s) {
         const auto u = static_cast<unsigned char>(ch);
         switch (ch) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        default:
-            // Control characters are not allowed in XML 1.0.
-            if (u >= 0x20 || ch == '\t')
-                r += ch;
+            case '&':
+                r += "&amp;";
+                break;
+            case '<':
+                r += "&lt;";
+                break;
+            case '>':
+                r += "&gt;";
+                break;
+            case '"':
+                r += "&quot;";
+                break;
+            default:
+                // Control characters are not allowed in XML 1.0.
+                if (u >= 0x20 || ch == '\t')
+                    r += ch;
         }
     }
     return r;
@@ -185,10 +193,11 @@ constexpr int kFirstColsMargin = 142;
 
 std::string tableXml(const std::vector<std::vector<std::string>>& rows)
 {
-    std::string t = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"fixed\"/>"
-                    "<w:tblBorders><w:top w:val=\"nil\"/><w:left w:val=\"nil\"/><w:bottom w:val=\"nil\"/>"
-                    "<w:right w:val=\"nil\"/><w:insideH w:val=\"nil\"/><w:insideV w:val=\"nil\"/></w:tblBorders>"
-                    "</w:tblPr><w:tblGrid>";
+    std::string t =
+        "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"fixed\"/>"
+        "<w:tblBorders><w:top w:val=\"nil\"/><w:left w:val=\"nil\"/><w:bottom w:val=\"nil\"/>"
+        "<w:right w:val=\"nil\"/><w:insideH w:val=\"nil\"/><w:insideV w:val=\"nil\"/></w:tblBorders>"
+        "</w:tblPr><w:tblGrid>";
     for (const int w : kColTwips)
         t += "<w:gridCol w:w=\"" + std::to_string(w) + "\"/>";
     t += "</w:tblGrid>";
@@ -221,9 +230,9 @@ void ZipWriter::add(const std::string& name, const std::string& data)
     Entry e{name, data, crc32(data), static_cast<uint32_t>(m_body.size())};
     std::string& b = m_body;
     put32(b, 0x04034b50);
-    put16(b, 20);  // version needed
+    put16(b, 20);      // version needed
     put16(b, 0x0800);  // names are UTF-8
-    put16(b, 0);  // stored
+    put16(b, 0);       // stored
     put16(b, kDosTime);
     put16(b, kDosDate);
     put32(b, e.crc);

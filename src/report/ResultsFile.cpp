@@ -25,10 +25,7 @@ Clipboard* g_clipboard = nullptr;
 const char* const kCrLf = "\r\n";
 
 // Half to even, as the progress bar and the tenth of the text are rounded.
-long roundEven(double x)
-{
-    return static_cast<long>(std::nearbyint(x));
-}
+long roundEven(double x) { return static_cast<long>(std::nearbyint(x)); }
 
 bool isContinuation(unsigned char ch) { return (ch & 0xC0) == 0x80; }
 
@@ -167,8 +164,6 @@ std::vector<std::string> splitTabs(const std::string& line)
     }
 }
 
-
-
 void cmdZapis(FormKV& f)
 {
     ProgramState& ps = programState();
@@ -203,56 +198,57 @@ void cmdZapis(FormKV& f)
             userIO().message("Export do EXCEL/WORDu bude chvilku trvat!\r\nSledujte ukazatel zápisu.", "KV",
                              Icon::Information);
         switch (type) {
-        case TypeTxt:
-        case TypeRes:
-        case TypeOut:
-            appendText(ps.VyslSoubor, copy);
-            f.setProgress(100);
-            break;
-        case TypeDoc: {
-            f.setProgress(5);
-            f.setProgress(30);
-            const std::string name = exportFileName(ps.VyslSoubor, type);
-            f.setProgress(60);
-            writeResultsDocument(name, copy);
-            ps.VyslSoubor.clear();
-            f.setProgress(90);
-            f.c("lblResFile").text = name;
-            f.setProgress(100);
-            tellWritten(name);
-            break;
-        }
-        case TypeXls: {
-            f.setProgress(5);
-            f.setProgress(15);
-            const std::string name = exportFileName(ps.VyslSoubor, type);
-            f.setProgress(30);
-            writeResultsWorkbook(name, copy, [&](int v) { f.setProgress(v); });
-            f.setProgress(90);
-            ps.VyslSoubor.clear();
-            f.c("lblResFile").text = name;
-            tellWritten(name);
-            break;
-        }
-        case TypeFullDoc: {
-            f.setProgress(5);
-            f.setProgress(25);
-            if (Clipboard* cb = clipboard()) {
-                cb->clear();
-                cb->setText(copy);
+            case TypeTxt:
+            case TypeRes:
+            case TypeOut:
+                appendText(ps.VyslSoubor, copy);
+                f.setProgress(100);
+                break;
+            case TypeDoc: {
+                f.setProgress(5);
+                f.setProgress(30);
+                const std::string name = exportFileName(ps.VyslSoubor, type);
+                f.setProgress(60);
+                writeResultsDocument(name, copy);
+                ps.VyslSoubor.clear();
+                f.setProgress(90);
+                f.c("lblResFile").text = name;
+                f.setProgress(100);
+                tellWritten(name);
+                break;
             }
-            f.setProgress(40);
-            const std::string name = exportFileName(ps.VyslSoubor, type);
-            f.setProgress(60);
-            f.setProgress(80);
-            writeResultsTableDocument(name, copy);
-            ps.VyslSoubor.clear();
-            f.c("lblResFile").text = name;
-            f.setProgress(90);
-            tellWritten(name);
-            break;
-        }
-        default: break;
+            case TypeXls: {
+                f.setProgress(5);
+                f.setProgress(15);
+                const std::string name = exportFileName(ps.VyslSoubor, type);
+                f.setProgress(30);
+                writeResultsWorkbook(name, copy, [&](int v) { f.setProgress(v); });
+                f.setProgress(90);
+                ps.VyslSoubor.clear();
+                f.c("lblResFile").text = name;
+                tellWritten(name);
+                break;
+            }
+            case TypeFullDoc: {
+                f.setProgress(5);
+                f.setProgress(25);
+                if (Clipboard* cb = clipboard()) {
+                    cb->clear();
+                    cb->setText(copy);
+                }
+                f.setProgress(40);
+                const std::string name = exportFileName(ps.VyslSoubor, type);
+                f.setProgress(60);
+                f.setProgress(80);
+                writeResultsTableDocument(name, copy);
+                ps.VyslSoubor.clear();
+                f.c("lblResFile").text = name;
+                f.setProgress(90);
+                tellWritten(name);
+                break;
+            }
+            default:
+                break;
         }
     } catch (const RunError& e) {
         if (e.number() == ErrCancel)

@@ -15,9 +15,9 @@ void ZobrazTlakTrubky(FormKV& f, KALVOST& k)
 
 void ZobrazTlakPlast(FormKV& f, KALVOST& k)
 {
-    const Result* values[] = {&k.vplaststr, &k.ReP,     &k.fpl,    &k.dPplsv,   &k.vus,
+    const Result* values[] = {&k.vplaststr, &k.ReP,     &k.fpl,     &k.dPplsv,  &k.vus,
                               &k.dPus,      &k.vplvst,  &k.Replvst, &k.fplvst,  &k.dPplvst,
-                              &k.vplvys,    &k.Replvys, &k.fplvys, &k.dPplvys, &k.dPpl};
+                              &k.vplvys,    &k.Replvys, &k.fplvys,  &k.dPplvys, &k.dPpl};
     for (int i = 0; i < 15; ++i)
         f.text("txtDp", 15 + i) = formatNumber(*values[i]);
 }

@@ -93,8 +93,8 @@ void SestavZpravu(FormKV& f, KALVOST& k, std::string& VyslText)
     const Proud& pl = *k.Pl;
 
     t += "VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\n\r\n";
-    t += "Název:    " + k.Nazev + "\t\t" + "KodZn.:  " + code(k.Kod) + "\t\t" + "Č.aparátu: " +
-         std::to_string(k.Num) + kCrLf;
+    t += "Název:    " + k.Nazev + "\t\t" + "KodZn.:  " + code(k.Kod) + "\t\t" + "Č.aparátu: " + std::to_string(k.Num) +
+         kCrLf;
     t += "\r\nZákladní parametry (zákl. jednotky SI):\r\n";
     t += "\t\t\t\tTrubky\t\tPlášť\r\n";
     t += two("Skupenství", 3, phase(k.TrubKap), phase(k.PlastKap));

@@ -40,18 +40,35 @@ Answer QtUserIO::message(const MessageBoxSpec& box)
     mb.setWindowTitle(qs(box.title));
     mb.setText(displayText(box.text));
     switch (box.icon) {
-    case Icon::Error: mb.setIcon(QMessageBox::Critical); break;
-    case Icon::Warning: mb.setIcon(QMessageBox::Warning); break;
-    case Icon::Information: mb.setIcon(QMessageBox::Information); break;
-    case Icon::Question: mb.setIcon(QMessageBox::Question); break;
-    case Icon::None: break;
+        case Icon::Error:
+            mb.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Warning:
+            mb.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Information:
+            mb.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Question:
+            mb.setIcon(QMessageBox::Question);
+            break;
+        case Icon::None:
+            break;
     }
     QList<QMessageBox::StandardButton> buttons;
     switch (box.buttons) {
-    case Buttons::Ok: buttons = {QMessageBox::Ok}; break;
-    case Buttons::OkCancel: buttons = {QMessageBox::Ok, QMessageBox::Cancel}; break;
-    case Buttons::YesNo: buttons = {QMessageBox::Yes, QMessageBox::No}; break;
-    case Buttons::YesNoCancel: buttons = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+        case Buttons::Ok:
+            buttons = {QMessageBox::Ok};
+            break;
+        case Buttons::OkCancel:
+            buttons = {QMessageBox::Ok, QMessageBox::Cancel};
+            break;
+        case Buttons::YesNo:
+            buttons = {QMessageBox::Yes, QMessageBox::No};
+            break;
+        case Buttons::YesNoCancel:
+            buttons = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+            break;
     }
     QMessageBox::StandardButtons all;
     for (auto b : buttons)
@@ -67,10 +84,14 @@ Answer QtUserIO::message(const MessageBoxSpec& box)
     // Closing the box with Esc or its title bar counts as its last button.
     mb.setEscapeButton(buttons.back());
     switch (mb.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return Answer::Ok;
     }
 }
 

@@ -24,8 +24,7 @@ frmAnal::frmAnal(kv::FormKV& form, kv::KALVOST& k, QWidget* parent) : QDialog(pa
     setModal(true);
 
     auto* g = new QGridLayout(this);
-    auto* lblProm =
-        new QLabel(QStringLiteral("Vyberte zdanou proměnnou   na kterou zkoumáte citlivost řešení."), this);
+    auto* lblProm = new QLabel(QStringLiteral("Vyberte zdanou proměnnou   na kterou zkoumáte citlivost řešení."), this);
     lblProm->setObjectName(QStringLiteral("lblProm"));
     lblProm->setWordWrap(true);
     g->addWidget(lblProm, 0, 0, 1, 2);

@@ -55,7 +55,10 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kFieldWidth = 120;
 
 bool isSystemColour(uint32_t c) { return c > 0xFFFFFF; }
-QColor colourOf(uint32_t c) { return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF)); }
+QColor colourOf(uint32_t c)
+{
+    return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+}
 
 // Applies the record's colours when they differ from the ones last applied.
 void applyColours(QWidget* w, uint32_t fore, uint32_t back, bool field)
@@ -621,51 +624,52 @@ bool frmKV::eventFilter(QObject* watched, QEvent* e)
 {
     const std::string key = ss(watched->objectName());
     switch (e->type()) {
-    case QEvent::KeyPress: {
-        const auto* ke = static_cast<QKeyEvent*>(e);
-        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
-        const bool page = ke->key() == Qt::Key_PageUp || ke->key() == Qt::Key_PageDown;
-        const bool tabs = watched == m_tabs || watched == m_tabs->tabBar();
-        if (page && ke->modifiers() == Qt::NoModifier &&
-            (tabs || key.rfind("txtPar(", 0) == 0 || key.rfind("txtPark(", 0) == 0)) {
-            const int code = ke->key() == Qt::Key_PageUp ? KeyPgUp : KeyPgDn;
-            command("Listy", [this, code] { tabKey(m_f, code); });
-            return true;
-        }
-        if (!enter)
+        case QEvent::KeyPress: {
+            const auto* ke = static_cast<QKeyEvent*>(e);
+            const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+            const bool page = ke->key() == Qt::Key_PageUp || ke->key() == Qt::Key_PageDown;
+            const bool tabs = watched == m_tabs || watched == m_tabs->tabBar();
+            if (page && ke->modifiers() == Qt::NoModifier &&
+                (tabs || key.rfind("txtPar(", 0) == 0 || key.rfind("txtPark(", 0) == 0)) {
+                const int code = ke->key() == Qt::Key_PageUp ? KeyPgUp : KeyPgDn;
+                command("Listy", [this, code] { tabKey(m_f, code); });
+                return true;
+            }
+            if (!enter)
+                break;
+            if (key == "txtkTr") {
+                command("Pevné koeficienty", [this] { txtkTrEnter(m_f, m_k); });
+                return true;
+            }
+            if (key == "txtkPl") {
+                command("Pevné koeficienty", [this] { txtkPlEnter(m_f, m_k); });
+                return true;
+            }
+            if (key == "flxG2") {
+                command("Normované výměníky", [this] { flxG2_KeyPress(m_f, 13); });
+                return true;
+            }
+            if (isEntryField(key)) {
+                command("Zadání", [this, key] { fieldEnter(m_f, key); });
+                return true;
+            }
             break;
-        if (key == "txtkTr") {
-            command("Pevné koeficienty", [this] { txtkTrEnter(m_f, m_k); });
-            return true;
         }
-        if (key == "txtkPl") {
-            command("Pevné koeficienty", [this] { txtkPlEnter(m_f, m_k); });
-            return true;
-        }
-        if (key == "flxG2") {
-            command("Normované výměníky", [this] { flxG2_KeyPress(m_f, 13); });
-            return true;
-        }
-        if (isEntryField(key)) {
-            command("Zadání", [this, key] { fieldEnter(m_f, key); });
-            return true;
-        }
-        break;
-    }
-    case QEvent::FocusIn:
-        if (auto* le = qobject_cast<QLineEdit*>(watched); le && !le->isReadOnly())
-            QTimer::singleShot(0, le, [le] { le->selectAll(); });
-        break;
-    case QEvent::ToolTip:
-        if (key == "txtPar(0)" || key == "txtPar(1)" || key == "txtPark(6)" || key == "txtPark(7)" ||
-            key == "txtPark(8)")
-            command("Nápověda", [this, key] { mouseMoveToolTip(m_f, key); });
-        break;
-    case QEvent::MouseButtonPress:
-        if (key.rfind("chkPar(", 0) == 0)
-            command("Dopočítat", [this] { chkParMouseDown(m_f); });
-        break;
-    default: break;
+        case QEvent::FocusIn:
+            if (auto* le = qobject_cast<QLineEdit*>(watched); le && !le->isReadOnly())
+                QTimer::singleShot(0, le, [le] { le->selectAll(); });
+            break;
+        case QEvent::ToolTip:
+            if (key == "txtPar(0)" || key == "txtPar(1)" || key == "txtPark(6)" || key == "txtPark(7)" ||
+                key == "txtPark(8)")
+                command("Nápověda", [this, key] { mouseMoveToolTip(m_f, key); });
+            break;
+        case QEvent::MouseButtonPress:
+            if (key.rfind("chkPar(", 0) == 0)
+                command("Dopočítat", [this] { chkParMouseDown(m_f); });
+            break;
+        default:
+            break;
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -754,8 +758,8 @@ void frmKV::pullControl(const std::string& key, const Control& c, QWidget* w)
             // The caret is a character position in the record's text; the box shows CR LF as one line end.
             const std::string before = utf8Left(c.text, static_cast<size_t>(c.selStart));
             QTextCursor cur = m_res->textCursor();
-            cur.setPosition(static_cast<int>(std::min<qsizetype>(displayText(before).size(),
-                                                                 m_res->document()->characterCount() - 1)));
+            cur.setPosition(static_cast<int>(
+                std::min<qsizetype>(displayText(before).size(), m_res->document()->characterCount() - 1)));
             m_res->setTextCursor(cur);
             m_res->ensureCursorVisible();
             m_f.c(key).selStart = -1;

@@ -129,8 +129,9 @@ frmTrubkov::frmTrubkov(kv::FormKV& form, QWidget* parent) : QDialog(parent), m_f
     m_cmdKresli->setObjectName(QStringLiteral("cmdKresli"));
     m_cmdKonc = new QPushButton(QStringLiteral("&Dosadit zpět"), this);
     m_cmdKonc->setObjectName(QStringLiteral("cmdKonc"));
-    m_cmdKonc->setToolTip(QStringLiteral("Tím může dojít ke změně počtu trubek a řad. Bez dosazení - klikněte na x "
-                                         "v pravém horním okně okna."));
+    m_cmdKonc->setToolTip(
+        QStringLiteral("Tím může dojít ke změně počtu trubek a řad. Bez dosazení - klikněte na x "
+                       "v pravém horním okně okna."));
     side->addWidget(m_cmdKresli);
     side->addWidget(m_cmdKonc);
     side->addStretch(1);
@@ -168,9 +169,9 @@ void frmTrubkov::activate()
 bool frmTrubkov::kresli()
 {
     kv::TrubkovniceData data;
-    const bool read = kv::nactiTrubkovnici(
-        m_text3[0]->text().toStdString(), m_text3[1]->text().toStdString(), m_text3[2]->text().toStdString(),
-        m_text3[3]->text().toStdString(), m_option[0]->isChecked(), data);
+    const bool read = kv::nactiTrubkovnici(m_text3[0]->text().toStdString(), m_text3[1]->text().toStdString(),
+                                           m_text3[2]->text().toStdString(), m_text3[3]->text().toStdString(),
+                                           m_option[0]->isChecked(), data);
     m_sketch = read ? kv::spoctiTrubkovnici(data) : kv::Trubkovnice{};
     if (!m_sketch.ok) {
         m_area->blank();

@@ -113,8 +113,9 @@ TEST_F(AnalRun, StartEqualToEndGivesOnePointOfTheBasicSolution)
     EXPECT_EQ(l[0], "");
     EXPECT_EQ(l[1], "ANALÝZA CITLIVOSTI");
     EXPECT_EQ(l[2], "");
-    EXPECT_EQ(l[3], "Hmotový průtok v trubkách\tVýstup. teplota trubky\tVýstup. teplota plášť\t"
-                    "Převedené teplo (W)   dPtr    dPpl");
+    EXPECT_EQ(l[3],
+              "Hmotový průtok v trubkách\tVýstup. teplota trubky\tVýstup. teplota plášť\t"
+              "Převedené teplo (W)   dPtr    dPpl");
     const auto cols = split(l[4], '\t');
     ASSERT_EQ(cols.size(), 11u);  // three TABs between values, one before the pressure drops
     EXPECT_EQ(cols[0], "8");
@@ -165,8 +166,9 @@ TEST_F(AnalRun, HeatDutyInWattsAndTheAreaInSquareMetres)
     EXPECT_EQ(s.AnalIp, (std::array<int16_t, 4>{0, 5, 6, 8}));
 
     const auto l = lines(table);
-    EXPECT_EQ(l[3], "Převedené teplo\tVýstup. teplota trubky\tVýstup. teplota plášť\t"
-                    "Teplosměnná plocha   dPtr    dPpl");
+    EXPECT_EQ(l[3],
+              "Převedené teplo\tVýstup. teplota trubky\tVýstup. teplota plášť\t"
+              "Teplosměnná plocha   dPtr    dPpl");
     EXPECT_EQ(split(l[4], '\t')[0], "800000");
     EXPECT_EQ(split(l[6], '\t')[0], "1000000");
 

@@ -34,9 +34,9 @@ inline void fillWaterWater(kv::FormKV& f)
     f.text("txtPpl") = "0.4";
     f.text("cmbSkS") = "kapalné";
     f.text("cmbSkT") = "kapalné";
-    const std::vector<std::string> park = {"0.5",  "0.025", "0.021", "3",    "120",     "2",      "0.032", "0.032",
-                                           "0.3",  "0.75",  "14",    "14",   "0",       "0.1",    "0.1",   "0.08",
-                                           "0.08", "0.00005", "0.0002", "0.0002", "1", "50"};
+    const std::vector<std::string> park = {"0.5",  "0.025",   "0.021",  "3",      "120", "2",   "0.032", "0.032",
+                                           "0.3",  "0.75",    "14",     "14",     "0",   "0.1", "0.1",   "0.08",
+                                           "0.08", "0.00005", "0.0002", "0.0002", "1",   "50"};
     for (int i = 0; i < static_cast<int>(park.size()); ++i)
         f.text("txtPark", i) = park[static_cast<size_t>(i)];
     f.text("cmbChar") = "protiproud";

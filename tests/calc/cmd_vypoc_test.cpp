@@ -110,10 +110,18 @@ TEST_F(CmdVypocTest, CheckFailuresEndTheRunWithTheirBoxes)
         {"narrow shell", "txtPark", 0, "0.049", {4, 5, 6}, "Nerálná konstrukční data! Zkontrolujte!", running},
         {"no flow", "txtPar", 1, "0.0009", {4, 5, 6}, "Nerálná základní data! Zkontrolujte!", running},
         {"tiny area", "txtPar", 7, "0.0199", {4, 5, 6}, "Nerálná základní data! Zkontrolujte!", running},
-        {"four unknowns", "txtPar", 0, "2", {0, 1, 4, 6},
+        {"four unknowns",
+         "txtPar",
+         0,
+         "2",
+         {0, 1, 4, 6},
          "Nevybrali jste správně 3 neznámé k výpočtu!\r\nNebo zadáváte přeurčené známé (Q a údaje jednoho proudu)",
          notDone},
-        {"tube side fixed twice", "txtPar", 0, "2", {0, 2, 4},
+        {"tube side fixed twice",
+         "txtPar",
+         0,
+         "2",
+         {0, 2, 4},
          "Nevybrali jste správně 3 neznámé k výpočtu!\r\nNebo zadáváte přeurčené známé (Q a údaje jednoho proudu)",
          notDone},
     };
@@ -168,8 +176,8 @@ TEST_F(CmdVypocTest, SavesTheInputThenStopsOnNegativeShellReynolds)
     cmdVypoc(f, k);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(f.textOf("lblFile"), file);
-    EXPECT_EQ(boxesOf(io), (std::vector<Box>{{"Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj", "KV",
-                                              Icon::Error}}));
+    EXPECT_EQ(boxesOf(io),
+              (std::vector<Box>{{"Záporné Re v plášti, zajistěte aby Dplast > Nstřed.Dtrubvněj", "KV", Icon::Error}}));
     // The progress bar is left as it was when the run stopped.
     EXPECT_EQ(f.progressLog, std::vector<int>{1});
     EXPECT_TRUE(f.c("pbAn").visible);
@@ -334,8 +342,9 @@ TEST_F(CmdVypocTest, SolutionAgainstTheEstimatedDirectionIsNotReportedAsConverge
     const MessageBoxSpec b = io.boxes()[0];
     EXPECT_EQ(b.title, "KV");
     EXPECT_EQ(b.icon, Icon::Warning);
-    EXPECT_TRUE(startsWith(b.text, "Odhady neznámých daly nesprávný směr toku tepla!\r\n"
-                                   "Proud v plášti: podle odhadů zm.skup., podle výsledku teplý\r\n"))
+    EXPECT_TRUE(startsWith(b.text,
+                           "Odhady neznámých daly nesprávný směr toku tepla!\r\n"
+                           "Proud v plášti: podle odhadů zm.skup., podle výsledku teplý\r\n"))
         << b.text;
     EXPECT_EQ(f.statusLog.back(), "Nespočteno!");
     for (const std::string& s : f.statusLog)

@@ -189,9 +189,10 @@ TEST_F(CmdSlozTest, MissingPressureRefusesAndShowsTheBalanceTab)
     f.text("txtPtr") = "0";
     f.currentTab = 3;
     kv::cmdSloz(f, k);
-    EXPECT_EQ(io.texts(), std::vector<std::string>{"Dříve než zadáváte složení, musí být zadány všechny teploty a tlaky "
-                                                   "a průtoky na listu 'Základní'!\r\nJinak nemohu spočítat fyz. "
-                                                   "veličiny při střed.teplotách."});
+    EXPECT_EQ(io.texts(),
+              std::vector<std::string>{"Dříve než zadáváte složení, musí být zadány všechny teploty a tlaky "
+                                       "a průtoky na listu 'Základní'!\r\nJinak nemohu spočítat fyz. "
+                                       "veličiny při střed.teplotách."});
     EXPECT_EQ(io.boxes()[0].icon, kv::Icon::Information);
     EXPECT_EQ(f.currentTab, 0);
     EXPECT_TRUE(inputPrompts().empty());

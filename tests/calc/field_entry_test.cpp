@@ -102,8 +102,8 @@ struct CheckCase {
     std::string key;
     std::string typed;
     bool taken;
-    std::string box;   // "" when no box
-    std::string field; // "" when the field keeps the typed text's formatted value
+    std::string box;    // "" when no box
+    std::string field;  // "" when the field keeps the typed text's formatted value
 };
 
 TEST_F(FieldEntryTest, ConstructionChecksOnEnter)
@@ -117,11 +117,12 @@ TEST_F(FieldEntryTest, ConstructionChecksOnEnter)
         // The pitch along the flow is never tested.
         {"txtPark(7)", "0.001", true, "", ""},
         {"txtPark(8)", "-10", true, "", kv::formatNumber(0.6)},
-        {"txtPark(8)", "7", false, "Zadáváte rozteč větší než délka trubek!\r\nPočet přepážek musíte zadat záporně!", ""},
+        {"txtPark(8)", "7", false, "Zadáváte rozteč větší než délka trubek!\r\nPočet přepážek musíte zadat záporně!",
+         ""},
         {"txtPark(8)", "0.4", true, "", ""},
         // 20 * 0.025 = 0.5 > 0.98 * 0.5; (0.5 - 0.032) / 0.032 = 14.6 -> 15.
-        {"txtPark(10)", "20", false,
-         "Počet trubek vedle sebe převyšuje průměr pláště!\r\nOdpovídal by počet trubek 15", ""},
+        {"txtPark(10)", "20", false, "Počet trubek vedle sebe převyšuje průměr pláště!\r\nOdpovídal by počet trubek 15",
+         ""},
         {"txtPark(10)", "19", true, "", ""},
         {"txtPark(11)", "20", false, "Počet řad trubek za sebou převyšuje průměr pláště!\r\nOdpovídal by počet řad 15",
          ""},

@@ -9,8 +9,7 @@ using kvtest::boxesOf;
 
 namespace {
 const Box kOk{"Data jsou O.K.", "KV logická kontrola konstrukčních dat", Icon::Information};
-const Box kFaulty{"Zjištěny chyby v konstrukčních datech!", "KV logická kontrola konstrukčních dat",
-                  Icon::Information};
+const Box kFaulty{"Zjištěny chyby v konstrukčních datech!", "KV logická kontrola konstrukčních dat", Icon::Information};
 const Box kIncomplete{"Nenačtena nebo neúplná konstrukční data!", "KV", Icon::Error};
 Box info(const std::string& text) { return {text, "KV", Icon::Information}; }
 }  // namespace
@@ -67,9 +66,9 @@ TEST_F(LogKontrolaTest, LaterChecksStillRunAfterAFault)
     f.text("txtPark", 3) = "0.1";   // too short, and shorter than the baffle spacing
     f.text("txtPark", 6) = "0.02";  // pitch below the diameter
     cmdLogK(f, k);
-    EXPECT_EQ(boxesOf(io), (std::vector<Box>{info("Nereálná délka trubky!"),
-                                             info("Rozteč trubek menší než průměr trubky!"),
-                                             info("Rozteč přepážek větší než délka trubek!"), kFaulty}));
+    EXPECT_EQ(boxesOf(io),
+              (std::vector<Box>{info("Nereálná délka trubky!"), info("Rozteč trubek menší než průměr trubky!"),
+                                info("Rozteč přepážek větší než délka trubek!"), kFaulty}));
 }
 
 TEST_F(LogKontrolaTest, SuggestionUsesTheRecordNotTheFields)

@@ -132,13 +132,10 @@ TEST_F(TlumTest, AsksForTheBaseConstantAndShowsIt)
         const char* caption;
     };
     const Case cases[] = {
-        {"0.35", 0.5, 0.35, "Tlum.konst. (0.3500 )"},
-        {"0,8", 0.5, 0.8, "Tlum.konst. (0.8000 )"},
-        {"0", 0.35, 0.35, "Tlum.konst. (0.3500 )"},
-        {"-1", 0.35, 0.35, "Tlum.konst. (0.3500 )"},
+        {"0.35", 0.5, 0.35, "Tlum.konst. (0.3500 )"}, {"0,8", 0.5, 0.8, "Tlum.konst. (0.8000 )"},
+        {"0", 0.35, 0.35, "Tlum.konst. (0.3500 )"},   {"-1", 0.35, 0.35, "Tlum.konst. (0.3500 )"},
         {"", 0.7, 0.7, "Tlum.konst. (0.7000 )"},  // cancelled
-        {"hodně", 0.7, 0.7, "Tlum.konst. (0.7000 )"},
-        {"0.000012345", 0.5, 0.000012345, "Tlum.konst. (0.0000 )"},
+        {"hodně", 0.7, 0.7, "Tlum.konst. (0.7000 )"}, {"0.000012345", 0.5, 0.000012345, "Tlum.konst. (0.0000 )"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

@@ -108,13 +108,13 @@ TEST_F(PrevezmiVstupTest, ConversionsAndRoundingTable)
         double expected;
     };
     const Case cases[] = {
-        {"txtPar", 6, "250", 250000.0},       {"txtPtr", -1, "0.6", 600000.0},
-        {"txtPpl", -1, "2.5", 2500000.0},     {"txtPar", 6, "0.001", 1.0},
-        {"txtPark", 4, "120.5", 120.0},       {"txtPark", 4, "121.5", 122.0},
-        {"txtPark", 4, "119.6", 120.0},       {"txtPark", 5, "2.5", 2.0},
-        {"txtPark", 10, "13.5", 14.0},        {"txtPark", 12, "0.5", 0.0},
-        {"txtNum", -1, "8.5", 8.0},           {"txtNum", -1, "", 0.0},
-        {"txtPark", 11, "12.5", 12.5},        {"txtPar", 0, "1.2", static_cast<double>(1.2f)},
+        {"txtPar", 6, "250", 250000.0},   {"txtPtr", -1, "0.6", 600000.0},
+        {"txtPpl", -1, "2.5", 2500000.0}, {"txtPar", 6, "0.001", 1.0},
+        {"txtPark", 4, "120.5", 120.0},   {"txtPark", 4, "121.5", 122.0},
+        {"txtPark", 4, "119.6", 120.0},   {"txtPark", 5, "2.5", 2.0},
+        {"txtPark", 10, "13.5", 14.0},    {"txtPark", 12, "0.5", 0.0},
+        {"txtNum", -1, "8.5", 8.0},       {"txtNum", -1, "", 0.0},
+        {"txtPark", 11, "12.5", 12.5},    {"txtPar", 0, "1.2", static_cast<double>(1.2f)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.text);

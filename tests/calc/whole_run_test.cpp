@@ -177,8 +177,8 @@ TEST_F(WholeRunTest, WaterWaterFromTheDataFile)
     const std::vector<std::string> lines = splitCrLf(vysl);
     ASSERT_EQ(lines.size(), expected.size()) << vysl;
     for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_TRUE(matches(lines[i], expected[i])) << "line " << i + 1 << ": '" << lines[i] << "' against '"
-                                                    << expected[i] << "'";
+        EXPECT_TRUE(matches(lines[i], expected[i]))
+            << "line " << i + 1 << ": '" << lines[i] << "' against '" << expected[i] << "'";
 
     // A second run appends a second report directly after the form feed.
     io.clear();

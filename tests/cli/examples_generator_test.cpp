@@ -111,14 +111,18 @@ void balance(kv::KALVOST& k, double mTr, double mPl, const Temperatures& t, floa
 constexpr int32_t kVoda = 1, kVzduch = 2, kDekan = 25, kDodekan = 26, kBenzen = 32, kToluen = 33, kMethanol = 41;
 
 // Catalogue records 400225, 325225, 325120 and 273225.
-constexpr Construction k400225{"400225", 0.400f, 0.025f, 0.021f, 4.0f, 98, 2, 0.032f, 0.02771f, 0.160f, 0.75f, 11,
-                               12, 0, 0.080f, 0.080f, 0.100f, 0.100f, 0.0001f, 0.0002f, 0.0002f, 0.5f, 46.0f, 1};
-constexpr Construction k325225{"325225", 0.325f, 0.025f, 0.021f, 4.0f, 60, 2, 0.032f, 0.02771f, 0.129f, 0.75f, 9,
-                               8, 0, 0.080f, 0.080f, 0.080f, 0.080f, 0.0001f, 0.0002f, 0.0002f, 0.5f, 46.0f, 1};
-constexpr Construction k325120{"325120", 0.325f, 0.020f, 0.016f, 3.0f, 110, 1, 0.025f, 0.02165f, 0.130f, 0.75f, 12,
-                               13, 0, 0.080f, 0.080f, 0.100f, 0.100f, 0.0001f, 0.0002f, 0.0002f, 1.0f, 46.0f, 1};
-constexpr Construction k273225{"273225", 0.273f, 0.025f, 0.021f, 3.0f, 36, 2, 0.032f, 0.02771f, 0.111f, 0.75f, 7,
-                               6, 0, 0.080f, 0.080f, 0.065f, 0.065f, 0.0001f, 0.0002f, 0.0002f, 0.5f, 46.0f, 1};
+constexpr Construction k400225{"400225", 0.400f, 0.025f,  0.021f,  4.0f,    98,   2,      0.032f,
+                               0.02771f, 0.160f, 0.75f,   11,      12,      0,    0.080f, 0.080f,
+                               0.100f,   0.100f, 0.0001f, 0.0002f, 0.0002f, 0.5f, 46.0f,  1};
+constexpr Construction k325225{"325225", 0.325f, 0.025f,  0.021f,  4.0f,    60,   2,      0.032f,
+                               0.02771f, 0.129f, 0.75f,   9,       8,       0,    0.080f, 0.080f,
+                               0.080f,   0.080f, 0.0001f, 0.0002f, 0.0002f, 0.5f, 46.0f,  1};
+constexpr Construction k325120{"325120", 0.325f, 0.020f,  0.016f,  3.0f,    110,  1,      0.025f,
+                               0.02165f, 0.130f, 0.75f,   12,      13,      0,    0.080f, 0.080f,
+                               0.100f,   0.100f, 0.0001f, 0.0002f, 0.0002f, 1.0f, 46.0f,  1};
+constexpr Construction k273225{"273225", 0.273f, 0.025f,  0.021f,  3.0f,    36,   2,      0.032f,
+                               0.02771f, 0.111f, 0.75f,   7,       6,       0,    0.080f, 0.080f,
+                               0.065f,   0.065f, 0.0001f, 0.0002f, 0.0002f, 0.5f, 46.0f,  1};
 struct Example {
     const char* file;
     std::function<void(kv::KALVOST&)> fill;

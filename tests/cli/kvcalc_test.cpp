@@ -218,22 +218,37 @@ TEST(KvcalcExitCodes, BadInputNonConvergenceAndOptions)
     const std::vector<Case> cases = {
         {"missing file", {fixture("neni-takovy.dat")}, 2, "KV: Zadali jste název neexistujícího souboru!", ""},
         {"binary file", {fixture("binarni.dat")}, 2, "KV: Načítaný soubor má nesprávnou strukturu!", ""},
-        {"wrong kind of file", {fixture("katalog-misto-dat.dat")}, 2, "KV: Načítaný soubor má nesprávnou strukturu!",
+        {"wrong kind of file",
+         {fixture("katalog-misto-dat.dat")},
+         2,
+         "KV: Načítaný soubor má nesprávnou strukturu!",
          ""},
         {"truncated file", {fixture("zkraceny.dat")}, 2, "KV: NactiData - Chyba č. 62", ""},
         {"a directory", {fixture("")}, 2, "KV: NactiData - Chyba č. 75", ""},
         {"construction refused", {fixture("kratke-trubky.dat")}, 2, "KV: Nerálná konstrukční data! Zkontrolujte!", ""},
         {"two unknowns", {fixture("dve-neznane.dat")}, 2, "KV: Nevybrali jste správně 3 neznámé k výpočtu!", ""},
-        {"no solution", {fixture("nekonverguje.dat")}, 1, "KV: Možná chybný odhad převedeného teplo na zadanou plochu?",
+        {"no solution",
+         {fixture("nekonverguje.dat")},
+         1,
+         "KV: Možná chybný odhad převedeného teplo na zadanou plochu?",
          ""},
         {"no file", {}, 2, "kvcalc: Chybí datový soubor výměníku", ""},
         {"unknown option", {"--rychle", example("voda-voda.dat")}, 2, "kvcalc: Neznámá volba --rychle", ""},
-        {"two files", {example("voda-voda.dat"), example("olej-voda.dat")}, 2, "kvcalc: Zadejte jen jeden datový soubor",
+        {"two files",
+         {example("voda-voda.dat"), example("olej-voda.dat")},
+         2,
+         "kvcalc: Zadejte jen jeden datový soubor",
          ""},
-        {"csv without analysis", {"--csv", example("voda-voda.dat")}, 2, "kvcalc: Volba --csv platí jen s --analyza",
+        {"csv without analysis",
+         {"--csv", example("voda-voda.dat")},
+         2,
+         "kvcalc: Volba --csv platí jen s --analyza",
          ""},
-        {"analysis short of values", {"--analyza", "0", "1", example("voda-voda.dat")}, 2,
-         "kvcalc: Volba --analyza potřebuje čtyři hodnoty", ""},
+        {"analysis short of values",
+         {"--analyza", "0", "1", example("voda-voda.dat")},
+         2,
+         "kvcalc: Volba --analyza potřebuje čtyři hodnoty",
+         ""},
         {"help", {"--help"}, 0, "", "Použití: kvcalc [volby] SOUBOR.dat\n"},
     };
     for (const auto& c : cases) {
@@ -293,8 +308,9 @@ TEST(KvcalcAnalysis, TableCsvAndJsonAgree)
     ASSERT_EQ(csv.exitCode, 0);
     const auto rows = csvLines(csv.outText());
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], "Hmotový průtok v trubkách,Výstup. teplota trubky,Výstup. teplota plášť,Převedené teplo (W),"
-                       "Pterm,Kprostup,dPtr,dPpl,konvergoval");
+    EXPECT_EQ(rows[0],
+              "Hmotový průtok v trubkách,Výstup. teplota trubky,Výstup. teplota plášť,Převedené teplo (W),"
+              "Pterm,Kprostup,dPtr,dPpl,konvergoval");
     double lastQ = 0, lastTo = 1e9, lastDp = 0;
     for (int i = 1; i <= 5; ++i) {
         const auto f = split(rows[static_cast<size_t>(i)], ',');

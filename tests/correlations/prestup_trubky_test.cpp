@@ -126,10 +126,25 @@ TEST_F(PrestupTrubkyTest, Failures)
     const Case cases[] = {
         {"no start coefficient", [](KALVOST& x) { x.Alfai.reset(); }, ErrDivZero},
         {"zero coefficient", [](KALVOST& x) { x.Alfai = 0; }, ErrDivZero},
-        {"zero inner diameter", [](KALVOST& x) { x.Dtrubi = 0; x.TrTyp = 1; }, ErrDivZero},
+        {"zero inner diameter",
+         [](KALVOST& x) {
+             x.Dtrubi = 0;
+             x.TrTyp = 1;
+         },
+         ErrDivZero},
         {"zero wall viscosity", [](KALVOST& x) { useFakeMixtures(x, FakeProps{.muL = 0}); }, ErrDivZero},
-        {"negative Prandtl, laminar", [](KALVOST& x) { x.PrT = -4; x.ReT = 1000; }, ErrInvalidCall},
-        {"negative Prandtl, transition", [](KALVOST& x) { x.PrT = -4; x.ReT = 3000; }, ErrInvalidCall},
+        {"negative Prandtl, laminar",
+         [](KALVOST& x) {
+             x.PrT = -4;
+             x.ReT = 1000;
+         },
+         ErrInvalidCall},
+        {"negative Prandtl, transition",
+         [](KALVOST& x) {
+             x.PrT = -4;
+             x.ReT = 3000;
+         },
+         ErrInvalidCall},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

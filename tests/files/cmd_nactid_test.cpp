@@ -23,8 +23,7 @@ TEST(CmdNactiD, AsksAgainUntilAFileLoadsThenShowsIt)
     ASSERT_EQ(io.events.size(), 5u);
     for (size_t i : {0u, 2u, 4u}) {
         EXPECT_EQ(io.events[i].kind, ScriptedIO::Event::Open);
-        EXPECT_EQ(io.events[i].dialog.filter,
-                  "Všechny soubory (*.*)|*.*|Textové(*.txt)|*.txt|Datové (*.dat)|*.dat");
+        EXPECT_EQ(io.events[i].dialog.filter, "Všechny soubory (*.*)|*.*|Textové(*.txt)|*.txt|Datové (*.dat)|*.dat");
         EXPECT_EQ(io.events[i].dialog.filterIndex, 3);
         EXPECT_EQ(io.events[i].dialog.flags, 4);
     }

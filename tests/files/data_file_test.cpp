@@ -88,11 +88,11 @@ void expectSameRecords(const KALVOST& a, const KALVOST& b)
     EXPECT_EQ(a.Nazev, b.Nazev);
     EXPECT_EQ(a.Kod, b.Kod);
     EXPECT_EQ(a.Num, b.Num);
-    const float KALVOST::*floats[] = {&KALVOST::Kprostup, &KALVOST::Q,       &KALVOST::Pterm,    &KALVOST::Rkap,
-                                      &KALVOST::Ttrubi,   &KALVOST::Ttrubo,  &KALVOST::Tplasti,  &KALVOST::Tplasto,
-                                      &KALVOST::Dplast,   &KALVOST::Dtrubi,  &KALVOST::Dtrubo,   &KALVOST::L,
-                                      &KALVOST::Plocha,   &KALVOST::sT,      &KALVOST::sL,       &KALVOST::Zneci,
-                                      &KALVOST::Zneco,    &KALVOST::dPrep,   &KALVOST::hPrep,    &KALVOST::NstredL,
+    const float KALVOST::*floats[] = {&KALVOST::Kprostup, &KALVOST::Q,        &KALVOST::Pterm,    &KALVOST::Rkap,
+                                      &KALVOST::Ttrubi,   &KALVOST::Ttrubo,   &KALVOST::Tplasti,  &KALVOST::Tplasto,
+                                      &KALVOST::Dplast,   &KALVOST::Dtrubi,   &KALVOST::Dtrubo,   &KALVOST::L,
+                                      &KALVOST::Plocha,   &KALVOST::sT,       &KALVOST::sL,       &KALVOST::Zneci,
+                                      &KALVOST::Zneco,    &KALVOST::dPrep,    &KALVOST::hPrep,    &KALVOST::NstredL,
                                       &KALVOST::HrdloPli, &KALVOST::HrdloPlo, &KALVOST::HrdloTri, &KALVOST::HrdloTro,
                                       &KALVOST::Drsnost,  &KALVOST::indProti, &KALVOST::Vodw};
     int n = 0;
@@ -173,9 +173,9 @@ TEST(DataFile, LoadSetsUpBothMixturesInTheLibrarysOrder)
     r.tube->text = "směs z trubek";
     k.NactiData(fixture("good.dat"));
     const std::vector<std::string> expected = {
-        "Tr.ZadejSlozku(1,1)", "Tr.ZadejSlozku(2,2)", "Tr.PripravSmes", "Tr.TextSmesi?", "Tr.ZadejSlozku(3,0)",
-        "Tr.NactiFyd",         "Pl.Nsloz=1",          "Pl.ZadejSlozku(1,1)", "Pl.TextSmesi=směs z trubek",
-        "Pl.ZadejSlozku(2,0)", "Pl.NactiFyd"};
+        "Tr.ZadejSlozku(1,1)",        "Tr.ZadejSlozku(2,2)", "Tr.PripravSmes", "Tr.TextSmesi?",
+        "Tr.ZadejSlozku(3,0)",        "Tr.NactiFyd",         "Pl.Nsloz=1",     "Pl.ZadejSlozku(1,1)",
+        "Pl.TextSmesi=směs z trubek", "Pl.ZadejSlozku(2,0)", "Pl.NactiFyd"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(k.Tr->Xh(2), 0.4);
     EXPECT_EQ(k.Tr->Xm(2), 0.3);
@@ -243,8 +243,7 @@ TEST(DataFile, RefusedFilesGiveTheirMessageAndNegativeResult)
         ScriptedIO io;
         KALVOST k;
         useRecorders(k);
-        const std::string path =
-            std::filesystem::exists(fixture(c.name)) ? fixture(c.name) : dir.file(c.name);
+        const std::string path = std::filesystem::exists(fixture(c.name)) ? fixture(c.name) : dir.file(c.name);
         k.NactiData(path);
         EXPECT_EQ(k.NactiVysledek, -1) << c.name;
         ASSERT_EQ(io.boxes().size(), 1u) << c.name;

@@ -103,8 +103,8 @@ TEST_F(Catalogue, TakingARowFillsTheConstructionFields)
     EXPECT_TRUE(io.events.empty());
     EXPECT_EQ(f.textOf("txtKod"), "273125");
     // fields 1..22 of the first record
-    const double shifted[22] = {0.273, 0.025, 0.021, 3.0,  100,    1,      0.032,  0.02771, 0.3,    0.75, 10,
-                                11,    0,     0.08,  0.08, 0.1,    0.1,    0.0001, 0.0002,  0.0002, 1.0,  46.0};
+    const double shifted[22] = {0.273, 0.025, 0.021, 3.0,  100, 1,   0.032,  0.02771, 0.3,    0.75, 10,
+                                11,    0,     0.08,  0.08, 0.1, 0.1, 0.0001, 0.0002,  0.0002, 1.0,  46.0};
     for (int k = 0; k <= 21; ++k)
         EXPECT_EQ(f.textOf("txtPark", k), formatNumber(shifted[k])) << k;
     EXPECT_EQ(f.textOf("cmbChar"), "souproud");
@@ -168,8 +168,7 @@ TEST_F(Catalogue, MissingFileIsAnErrorBoxInBothOperations)
     cmdNorm(f);
     grid().row = 1;
     flxG2_DblClick(f);
-    const std::string text =
-        "Nenalezen soubor NormVym.dta se standardními výměníky!\r\nZkontrolujte adresář aplikace.";
+    const std::string text = "Nenalezen soubor NormVym.dta se standardními výměníky!\r\nZkontrolujte adresář aplikace.";
     ASSERT_EQ(io.boxes().size(), 2u);
     for (const auto& b : io.boxes()) {
         EXPECT_EQ(b.text, text);

@@ -31,13 +31,13 @@ TEST(FieldReader, SplitsOnCommasAndLineEndsOnly)
     using V = std::vector<std::string>;
     const std::pair<const char*, V> cases[] = {
         {"a,b\r\nc", V{"a", "b", "c"}},
-        {"\"x, y\",2", V{"x, y", "2"}},                // a comma inside quotes is text
+        {"\"x, y\",2", V{"x, y", "2"}},                   // a comma inside quotes is text
         {"  12 , \"  s \"  ,3\n", V{"12", "  s ", "3"}},  // blanks around fields dropped, inside quotes kept
-        {",,1,,2", V{"", "", "1", "", "2"}},            // empty fields between commas
-        {"1,\r\n2", V{"1", "", "2"}},                   // a trailing comma leaves one empty field
-        {"1\r\n\r\n\r\n2", V{"1", "2"}},                // blank lines carry no field
-        {"\"a\"junk,b", V{"a", "b"}},                   // text after the closing quote is dropped
-        {"1\r2\n3", V{"1", "2", "3"}},                  // lone CR or LF end a line too
+        {",,1,,2", V{"", "", "1", "", "2"}},              // empty fields between commas
+        {"1,\r\n2", V{"1", "", "2"}},                     // a trailing comma leaves one empty field
+        {"1\r\n\r\n\r\n2", V{"1", "2"}},                  // blank lines carry no field
+        {"\"a\"junk,b", V{"a", "b"}},                     // text after the closing quote is dropped
+        {"1\r2\n3", V{"1", "2", "3"}},                    // lone CR or LF end a line too
     };
     for (const auto& [text, fields] : cases)
         EXPECT_EQ(allFields(text), fields) << text;
@@ -64,10 +64,17 @@ TEST(FieldReader, TypedFieldsRefuseTheWrongKind)
     auto integer = [](FieldReader& in) { return static_cast<int>(in.readInt16()); };
     auto boolean = [](FieldReader& in) { return static_cast<int>(in.readBool()); };
     const Case cases[] = {
-        {"abc", single, ErrTypeMismatch},   {"\"5\"", single, ErrTypeMismatch}, {"1.5x", single, ErrTypeMismatch},
-        {"1E+39", single, ErrOverflow},     {"40000", integer, ErrOverflow},    {"#TRUE", boolean, ErrTypeMismatch},
-        {"nan", single, ErrTypeMismatch},   {"1E+400", single, ErrOverflow},
-        {"2.5", integer, 0},                {"#FALSE#", boolean, 0},            {"-1.5E-3", single, 0},
+        {"abc", single, ErrTypeMismatch},
+        {"\"5\"", single, ErrTypeMismatch},
+        {"1.5x", single, ErrTypeMismatch},
+        {"1E+39", single, ErrOverflow},
+        {"40000", integer, ErrOverflow},
+        {"#TRUE", boolean, ErrTypeMismatch},
+        {"nan", single, ErrTypeMismatch},
+        {"1E+400", single, ErrOverflow},
+        {"2.5", integer, 0},
+        {"#FALSE#", boolean, 0},
+        {"-1.5E-3", single, 0},
     };
     for (const auto& c : cases) {
         FieldReader in(c.text);
@@ -139,7 +146,7 @@ TEST(TextDecoding, Utf8AsItIsOtherwiseWindows1250)
 {
     EXPECT_EQ(decodeText("\xEF\xBB\xBFVýměník"), "Výměník");
     EXPECT_EQ(decodeText("V\xFDm\xECn\xEDk \x9E\x8A"), "Výměník žŠ");
-    EXPECT_EQ(decodeText("\x81"), "?");  // unassigned in Windows-1250
+    EXPECT_EQ(decodeText("\x81"), "?");         // unassigned in Windows-1250
     EXPECT_FALSE(isValidUtf8("\xC0\xAF"));      // overlong
     EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));  // surrogate
     EXPECT_TRUE(isValidUtf8("ěščřžýáíé"));

@@ -16,7 +16,6 @@ using Kind = RecordingCanvas::Kind;
 
 namespace {
 
-
 void add(GrafXY& g, const std::vector<double>& x, const std::vector<double>& y)
 {
     g.Add(x, y, 0, static_cast<int>(x.size()) - 1);
@@ -43,11 +42,10 @@ TEST(GrafXYRanges, MezeXRoundsOutwardToNiceLimits)
         double mi, ma, lo, hi;
     };
     const Case cases[] = {
-        {0, 37, 0, 40},     // a whole step above the data
-        {7, 37, 5, 40},     // half a step taken off below
-        {-37, 0, -40, 5},   // and above
-        {12, 88, 10, 90},
-        {0, 100, 0, 105},   // the top is never the data maximum itself
+        {0, 37, 0, 40},                      // a whole step above the data
+        {7, 37, 5, 40},                      // half a step taken off below
+        {-37, 0, -40, 5},                    // and above
+        {12, 88, 10, 90}, {0, 100, 0, 105},  // the top is never the data maximum itself
         {1, 4, 1, 4.5},
     };
     for (const auto& c : cases) {
@@ -80,10 +78,9 @@ TEST(GrafXYRanges, AutomaticOnlyWhileNearlyZeroAndSecondaryKeptApart)
 TEST(GrafXYLabels, RoundXPicksThePatternByMagnitude)
 {
     const std::pair<double, const char*> cases[] = {
-        {0.05, "0.050"},    {5, "5.00"},       {500, "500.0"},     {50000, "5.00E+04"},
-        {0.0001, "1.000E-04"}, {0, "0.0"},     {1e-11, "0.0"},     {-5, "-5.00"},
-        {0.0989, "0.099"},  {0.099, "0.10"},   {99.89, "99.89"},   {99.9, "99.9"},
-        {9998.9, "9998.9"}, {-50000, "-5.00E+04"},
+        {0.05, "0.050"},  {5, "5.00"},    {500, "500.0"},     {50000, "5.00E+04"},   {0.0001, "1.000E-04"},
+        {0, "0.0"},       {1e-11, "0.0"}, {-5, "-5.00"},      {0.0989, "0.099"},     {0.099, "0.10"},
+        {99.89, "99.89"}, {99.9, "99.9"}, {9998.9, "9998.9"}, {-50000, "-5.00E+04"},
     };
     for (const auto& [x, text] : cases)
         EXPECT_EQ(GrafXY::RoundX(x), text) << x;
@@ -182,8 +179,8 @@ TEST_F(GrafXYDraw, SmallGraphCallByCall)
     // 5 Y ticks on both sides, 7 X ticks at top and bottom.
     EXPECT_EQ(ticks(canvas).size(), 10u + 14u);
 
-    const std::vector<std::string> texts{"4.50",  "3.63",  "2.75",  "1.88",  "1.00",  "0.0",  "6.67", "13.33",
-                                         "20.00", "26.67", "33.33", "40.00", "Průtok", "Teplota"};
+    const std::vector<std::string> texts{"4.50",  "3.63",  "2.75",  "1.88",  "1.00",  "0.0",    "6.67",
+                                         "13.33", "20.00", "26.67", "33.33", "40.00", "Průtok", "Teplota"};
     EXPECT_EQ(canvas.texts(), texts);
     for (const auto& t : canvas.of(Kind::Text))
         EXPECT_EQ(t.fontSize, 9);  // the canvas's own size on a wide surface

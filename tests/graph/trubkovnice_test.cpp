@@ -47,11 +47,11 @@ TEST(Trubkovnice, HandCountedSheet)
 TEST(Trubkovnice, DataThatCannotBeSketched)
 {
     const TrubkovniceData cases[] = {
-        {0, 25, 65, 65, false},     // no shell
-        {400, 0, 65, 65, false},    // no tube
-        {400, 25, 0, 65, false},    // no pitch across
-        {400, 25, 65, 0, false},    // rows that never advance
-        {400, 25, -65, 65, false},  // a row that never ends
+        {0, 25, 65, 65, false},        // no shell
+        {400, 0, 65, 65, false},       // no tube
+        {400, 25, 0, 65, false},       // no pitch across
+        {400, 25, 65, 0, false},       // rows that never advance
+        {400, 25, -65, 65, false},     // a row that never ends
         {400, 25, 0.01, 0.01, false},  // millions of tubes in a quarter
     };
     for (const auto& d : cases) {

@@ -97,7 +97,8 @@ class DocxExportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("kv_docx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = fs::temp_directory_path() /
+              ("kv_docx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -122,8 +123,7 @@ TEST_F(DocxExportTest, TextBecomesParagraphsWithTabsAndPageBreaks)
     const Body b = parse(member(out, "word/document.xml"));
     ASSERT_TRUE(b.wellFormed);
     EXPECT_TRUE(b.tables.empty());
-    EXPECT_EQ(b.paragraphs,
-              (std::vector<std::string>{"VÝPOČET", "", "A\tB <&> \"x\"", "<page>", "DRUHÝ"}));
+    EXPECT_EQ(b.paragraphs, (std::vector<std::string>{"VÝPOČET", "", "A\tB <&> \"x\"", "<page>", "DRUHÝ"}));
 }
 
 TEST_F(DocxExportTest, FullExportIsAFourColumnTableWithoutBorders)

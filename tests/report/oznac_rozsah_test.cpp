@@ -53,9 +53,9 @@ struct VelocityCase {
 TEST(VelocityTest, EachSideByItsOwnPhase)
 {
     const VelocityCase cases[] = {
-        {true, false, 0, "1.6", true},   {false, false, 0, "1.6", false}, {true, true, 10, "1.5", false},
-        {false, false, 21, "12", true},  {false, false, 21, "10", false}, {false, true, 21, "1.6", true},
-        {true, false, 19, "1.6", false}, {false, true, 25, "1.51", true}, {true, true, 6, "0.01", true},
+        {true, false, 0, "1.6", true},    {false, false, 0, "1.6", false},   {true, true, 10, "1.5", false},
+        {false, false, 21, "12", true},   {false, false, 21, "10", false},   {false, true, 21, "1.6", true},
+        {true, false, 19, "1.6", false},  {false, true, 25, "1.51", true},   {true, true, 6, "0.01", true},
         {false, false, 15, "0.01", true}, {false, false, 15, "0.02", false},
     };
     for (const auto& c : cases) {

@@ -25,8 +25,9 @@ std::string slurp(const fs::path& p)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const std::string kReport = "VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\n\r\n\t\t\t\tTrubky\t\tPlášť\r\n"
-                            "Průtok (kg/s)\t\t\t2\t\t3\r\n\f";
+const std::string kReport =
+    "VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\n\r\n\t\t\t\tTrubky\t\tPlášť\r\n"
+    "Průtok (kg/s)\t\t\t2\t\t3\r\n\f";
 
 class ResultsFileTest : public ::testing::Test {
 protected:
@@ -34,8 +35,9 @@ protected:
     {
         kv::resetProgramState();
         kv::formLoad(f);
-        dir = fs::temp_directory_path() / ("kv_results_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("kv_results_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         setResults(kReport);
@@ -94,9 +96,9 @@ TEST(ExportFileName, TheExtensionMatchesTheRealFormat)
         std::string written;
     };
     const std::vector<Case> cases = {
-        {"/a/vysl.xls", kv::TypeXls, "/a/vysl.xlsx"},  {"/a/vysl.XLS", kv::TypeXls, "/a/vysl.xlsx"},
-        {"/a/vysl.xlsx", kv::TypeXls, "/a/vysl.xlsx"}, {"/a/vysl", kv::TypeXls, "/a/vysl.xlsx"},
-        {"/a/vysl.res", kv::TypeXls, "/a/vysl.res.xlsx"}, {"/a/zprava.doc", kv::TypeDoc, "/a/zprava.docx"},
+        {"/a/vysl.xls", kv::TypeXls, "/a/vysl.xlsx"},         {"/a/vysl.XLS", kv::TypeXls, "/a/vysl.xlsx"},
+        {"/a/vysl.xlsx", kv::TypeXls, "/a/vysl.xlsx"},        {"/a/vysl", kv::TypeXls, "/a/vysl.xlsx"},
+        {"/a/vysl.res", kv::TypeXls, "/a/vysl.res.xlsx"},     {"/a/zprava.doc", kv::TypeDoc, "/a/zprava.docx"},
         {"/a/zprava.doc", kv::TypeFullDoc, "/a/zprava.docx"}, {"/a/zprava.txt", kv::TypeDoc, "/a/zprava.txt.docx"},
     };
     for (const auto& c : cases)
@@ -128,8 +130,9 @@ TEST_F(ResultsFileTest, TwoWritesToAResultsFileAppendTheTextTwice)
     ASSERT_EQ(io.events.size(), 1u);
     const kv::FileDialogSpec& d = io.events[0].dialog;
     EXPECT_EQ(io.events[0].kind, kv::ScriptedIO::Event::Save);
-    EXPECT_EQ(d.filter, "Textové(*.txt)|*.txt|Výsledkové (*.res)|*.res|Výstupní (*.out)|*.out|Export do WORDu "
-                        "(*.doc)|*.doc|Export do EXCELu97 (*.xls)|*.xls|Plný export do WORDu97 (*.doc)|*.doc");
+    EXPECT_EQ(d.filter,
+              "Textové(*.txt)|*.txt|Výsledkové (*.res)|*.res|Výstupní (*.out)|*.out|Export do WORDu "
+              "(*.doc)|*.doc|Export do EXCELu97 (*.xls)|*.xls|Plný export do WORDu97 (*.doc)|*.doc");
     EXPECT_EQ(d.filterIndex, 2);
     EXPECT_EQ(d.flags, 4);
     EXPECT_EQ(kv::programState().VyslSoubor, res);
@@ -225,8 +228,9 @@ TEST_F(ResultsFileTest, NewFileChoosesNameAndTypeForTheNextWrite)
     io.filterChoices = {kv::TypeXls};
     kv::cmdNFile(f);
     ASSERT_EQ(io.events.size(), 1u);
-    EXPECT_EQ(io.events[0].dialog.filter, "Textové(*.txt)|*.txt|Výsledkové (*.res)|*.res|Výstupní (*.out)|*.out|"
-                                          "Export do WORDu (*.doc)|*.doc|Export do EXCELu (*.xls)|*.xls");
+    EXPECT_EQ(io.events[0].dialog.filter,
+              "Textové(*.txt)|*.txt|Výsledkové (*.res)|*.res|Výstupní (*.out)|*.out|"
+              "Export do WORDu (*.doc)|*.doc|Export do EXCELu (*.xls)|*.xls");
     EXPECT_EQ(io.events[0].dialog.filterIndex, 2);
     EXPECT_EQ(kv::programState().VyslSoubor, name);
     EXPECT_EQ(f.textOf("lblResFile"), name);

@@ -8,13 +8,13 @@ using namespace kv;
 TEST(PressureDropFields, EachFieldShowsItsMember)
 {
     KALVOST k;
-    Result KALVOST::*const tube[15] = {&KALVOST::vtrubstr, &KALVOST::ReT,     &KALVOST::ftr,     &KALVOST::Gtr,
-                                       &KALVOST::dPtru,    &KALVOST::dPkom,   &KALVOST::vtrvst,  &KALVOST::Retrvst,
-                                       &KALVOST::Gtrvst,   &KALVOST::dPtrvst, &KALVOST::vtrvys,  &KALVOST::Retrvys,
+    Result KALVOST::*const tube[15] = {&KALVOST::vtrubstr, &KALVOST::ReT,     &KALVOST::ftr,    &KALVOST::Gtr,
+                                       &KALVOST::dPtru,    &KALVOST::dPkom,   &KALVOST::vtrvst, &KALVOST::Retrvst,
+                                       &KALVOST::Gtrvst,   &KALVOST::dPtrvst, &KALVOST::vtrvys, &KALVOST::Retrvys,
                                        &KALVOST::Gtrvys,   &KALVOST::dPtrvys, &KALVOST::dPtr};
-    Result KALVOST::*const shell[15] = {&KALVOST::vplaststr, &KALVOST::ReP,     &KALVOST::fpl,     &KALVOST::dPplsv,
-                                        &KALVOST::vus,       &KALVOST::dPus,    &KALVOST::vplvst,  &KALVOST::Replvst,
-                                        &KALVOST::fplvst,    &KALVOST::dPplvst, &KALVOST::vplvys,  &KALVOST::Replvys,
+    Result KALVOST::*const shell[15] = {&KALVOST::vplaststr, &KALVOST::ReP,     &KALVOST::fpl,    &KALVOST::dPplsv,
+                                        &KALVOST::vus,       &KALVOST::dPus,    &KALVOST::vplvst, &KALVOST::Replvst,
+                                        &KALVOST::fplvst,    &KALVOST::dPplvst, &KALVOST::vplvys, &KALVOST::Replvys,
                                         &KALVOST::fplvys,    &KALVOST::dPplvys, &KALVOST::dPpl};
     // Distinct values, so a swapped pair shows.
     for (int i = 0; i < 15; ++i) {

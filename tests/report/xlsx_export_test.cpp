@@ -77,7 +77,8 @@ class XlsxExportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("kv_xlsx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = fs::temp_directory_path() /
+              ("kv_xlsx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -88,13 +89,13 @@ protected:
 TEST_F(XlsxExportTest, OneRowPerLineOneColumnPerTabPiece)
 {
     const std::string longPiece(150, 'x');
-    const std::string text = kv::exportCopy("VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\n"
-                                            "\r\n"
-                                            "\t\t\t\tTrubky\t\tPlášť\r\n"
-                                            "Průtok (kg/s)\t\t\t2\t\t3.5\r\n"
-                                            "ab\r\n" +
-                                            std::string("Dlouhý\t") + longPiece + "\r\n" + longPiece +
-                                            "\r\n<&>\t\"x\"\r\n\f");
+    const std::string text = kv::exportCopy(
+        "VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\n"
+        "\r\n"
+        "\t\t\t\tTrubky\t\tPlášť\r\n"
+        "Průtok (kg/s)\t\t\t2\t\t3.5\r\n"
+        "ab\r\n" +
+        std::string("Dlouhý\t") + longPiece + "\r\n" + longPiece + "\r\n<&>\t\"x\"\r\n\f");
     const fs::path out = dir / "v.xlsx";
     std::vector<int> progress;
     kv::writeResultsWorkbook(out.string(), text, [&](int v) { progress.push_back(v); });

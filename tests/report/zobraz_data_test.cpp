@@ -94,9 +94,8 @@ TEST_F(Display, StreamRolesFromTheTemperatureChange)
         int16_t role;
         const char* caption;
     } cases[] = {
-        {80, 40, -1, "teplý"},         {50, 50, 0, "zm.skup."},
-        {50, 50.00005f, 0, "zm.skup."}, {50, 49.99995f, -1, "teplý"},
-        {20, 20.5f, 1, "studený"},
+        {80, 40, -1, "teplý"},        {50, 50, 0, "zm.skup."},   {50, 50.00005f, 0, "zm.skup."},
+        {50, 49.99995f, -1, "teplý"}, {20, 20.5f, 1, "studený"},
     };
     for (const auto& c : cases) {
         k.Ttrubi = c.in;
@@ -142,12 +141,12 @@ TEST_F(Display, ConstructionFieldsAndFlowCharacter)
     k.Vodw = 46;
     k.Mezer = 0.42;
     const std::string expected[23] = {
-        formatNumber(0.5f),   formatNumber(0.025f),   formatNumber(0.021f),  formatNumber(2.0f),
-        formatNumber(int16_t{100}), formatNumber(int16_t{2}), formatNumber(0.032f), formatNumber(0.0277f),
-        formatNumber(0.4f),   formatNumber(0.75f),    formatNumber(int16_t{15}), formatNumber(17.0f),
-        formatNumber(int16_t{1}), formatNumber(0.1f),  formatNumber(0.15f),   formatNumber(0.08f),
-        formatNumber(0.065f), formatNumber(0.0001f),  formatNumber(0.0002f), formatNumber(0.0003f),
-        formatNumber(0.5f),   formatNumber(46.0f),    formatNumber(0.42),
+        formatNumber(0.5f),         formatNumber(0.025f),     formatNumber(0.021f),      formatNumber(2.0f),
+        formatNumber(int16_t{100}), formatNumber(int16_t{2}), formatNumber(0.032f),      formatNumber(0.0277f),
+        formatNumber(0.4f),         formatNumber(0.75f),      formatNumber(int16_t{15}), formatNumber(17.0f),
+        formatNumber(int16_t{1}),   formatNumber(0.1f),       formatNumber(0.15f),       formatNumber(0.08f),
+        formatNumber(0.065f),       formatNumber(0.0001f),    formatNumber(0.0002f),     formatNumber(0.0003f),
+        formatNumber(0.5f),         formatNumber(46.0f),      formatNumber(0.42),
     };
     ZobrazData(f, k);
     for (int i = 0; i <= 22; ++i)
@@ -188,9 +187,12 @@ TEST_F(Display, HeatTransferAndPropertyFields)
     f.text("txtTr", 1) = "kept";
     ZobrazData(f, k);
     const std::pair<int, std::string> tr[] = {
-        {0, formatNumber(850.0f)}, {4, formatNumber(30.0)},   {7, formatNumber(80.0)},   {8, formatNumber(1.1)},
-        {9, formatNumber(0.6)},    {10, formatNumber(25000.0)}, {11, formatNumber(4.5)}, {12, formatNumber(12000.0)},
-        {13, formatNumber(3.5)},   {14, formatNumber(150.0)}, {15, formatNumber(90.0)},  {16, formatNumber(0.8f)},
+        {0, formatNumber(850.0f)}, {4, formatNumber(30.0)},
+        {7, formatNumber(80.0)},   {8, formatNumber(1.1)},
+        {9, formatNumber(0.6)},    {10, formatNumber(25000.0)},
+        {11, formatNumber(4.5)},   {12, formatNumber(12000.0)},
+        {13, formatNumber(3.5)},   {14, formatNumber(150.0)},
+        {15, formatNumber(90.0)},  {16, formatNumber(0.8f)},
         {17, formatNumber(0.4f)},  {1, "kept"},
     };
     for (const auto& [i, text] : tr)

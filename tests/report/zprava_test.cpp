@@ -31,10 +31,10 @@ struct Report : ::testing::Test {
     FormKV f;
     KALVOST k;
     Recorders mix = useRecorders(k);
-    float park[23] = {0.325f, 0.025f, 0.021f, 3, 100, 2, 0.032f, 0.0277f, 0.3f, 0.75f, 10, 11,
-                      0,      0.08f,  0.08f,  0.1f, 0.1f, 0.0001f, 0.0002f, 0.0003f, 0.5f, 46, 0.42f};
-    float tr[21] = {850.5f, 2500, 1900, 22.5f, 30, 35.5f, 45.25f, 80, 1.2f, 0.6f, 25000,
-                    4.5f,   12000, 3.5f, 150,  90, 0.8f,  0.4f,  0.95f, 21.4f, 1.75f};
+    float park[23] = {0.325f, 0.025f, 0.021f, 3,    100,  2,       0.032f,  0.0277f, 0.3f, 0.75f, 10,   11,
+                      0,      0.08f,  0.08f,  0.1f, 0.1f, 0.0001f, 0.0002f, 0.0003f, 0.5f, 46,    0.42f};
+    float tr[21] = {850.5f, 2500,  1900, 22.5f, 30, 35.5f, 45.25f, 80,    1.2f,  0.6f, 25000,
+                    4.5f,   12000, 3.5f, 150,   90, 0.8f,  0.4f,   0.95f, 21.4f, 1.75f};
     double sl[14] = {990, 970, 6e-4, 3.5e-4, 0.62, 0.67, 100.5, 101.5, 102.5, 103.5, 4180, 4190, 2.26e6, 2.25e6};
     double dp[30];
 
@@ -92,11 +92,11 @@ struct Report : ::testing::Test {
                            &k.TbvP,   &k.TrbT,   &k.TrbP,   &k.CpTr,   &k.CpPl,  &k.dHTr,  &k.dHPl};
         for (int i = 0; i < 14; ++i)
             *props[i] = sl[i];
-        Result* drops[] = {&k.vtrubstr, &k.ReT,     &k.ftr,     &k.Gtr,      &k.dPtru,   &k.dPkom,
-                           &k.vtrvst,   &k.Retrvst, &k.Gtrvst,  &k.dPtrvst,  &k.vtrvys,  &k.Retrvys,
-                           &k.Gtrvys,   &k.dPtrvys, &k.dPtr,    &k.vplaststr, &k.ReP,    &k.fpl,
-                           &k.dPplsv,   &k.vus,     &k.dPus,    &k.vplvst,   &k.Replvst, &k.fplvst,
-                           &k.dPplvst,  &k.vplvys,  &k.Replvys, &k.fplvys,   &k.dPplvys, &k.dPpl};
+        Result* drops[] = {&k.vtrubstr, &k.ReT,     &k.ftr,     &k.Gtr,       &k.dPtru,   &k.dPkom,
+                           &k.vtrvst,   &k.Retrvst, &k.Gtrvst,  &k.dPtrvst,   &k.vtrvys,  &k.Retrvys,
+                           &k.Gtrvys,   &k.dPtrvys, &k.dPtr,    &k.vplaststr, &k.ReP,     &k.fpl,
+                           &k.dPplsv,   &k.vus,     &k.dPus,    &k.vplvst,    &k.Replvst, &k.fplvst,
+                           &k.dPplvst,  &k.vplvys,  &k.Replvys, &k.fplvys,    &k.dPplvys, &k.dPpl};
         for (int i = 0; i < 30; ++i) {
             if (i != 0 && i != 1 && i != 15 && i != 16)
                 *drops[i] = 0.5 + 3 * i;

@@ -30,7 +30,12 @@ TEST(SolveSteps, DesignDataLimits)
         {"tube flow 0.001", [](KALVOST& k) { k.Tr->m = 0.001; }, 0, nullptr},
         {"tube flow 0.00099", [](KALVOST& k) { k.Tr->m = 0.00099; }, 4, kTextUnrealBaseData},
         {"shell flow 0", [](KALVOST& k) { k.Pl->m = 0; }, 4, kTextUnrealBaseData},
-        {"construction comes first", [](KALVOST& k) { k.L = 0; k.Pl->m = 0; }, 4, kTextUnrealConstruction},
+        {"construction comes first",
+         [](KALVOST& k) {
+             k.L = 0;
+             k.Pl->m = 0;
+         },
+         4, kTextUnrealConstruction},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,15 +63,15 @@ TEST(SolveSteps, UnknownSelection)
         std::array<int16_t, 3> ip;
     };
     const Case cases[] = {
-        {{6, 4, 5}, true, {5, 6, 7}},   // duty and both outlets
-        {{0, 1, 6}, true, {1, 2, 7}},   // both flows and the duty
-        {{5, 6, 7}, true, {6, 7, 8}},   // design: shell outlet, duty, area
+        {{6, 4, 5}, true, {5, 6, 7}},  // duty and both outlets
+        {{0, 1, 6}, true, {1, 2, 7}},  // both flows and the duty
+        {{5, 6, 7}, true, {6, 7, 8}},  // design: shell outlet, duty, area
         {{0, 3, 7}, true, {1, 4, 8}},
-        {{0, 2, 4}, false, {}},         // tube side only
-        {{1, 3, 5}, false, {}},         // shell side only
-        {{0, 2, 7}, false, {}},         // nothing of the shell side, no duty
+        {{0, 2, 4}, false, {}},  // tube side only
+        {{1, 3, 5}, false, {}},  // shell side only
+        {{0, 2, 7}, false, {}},  // nothing of the shell side, no duty
         {{4, 5}, false, {}},
-        {{4, 5, 6, 7}, false, {}},      // four are too many
+        {{4, 5, 6, 7}, false, {}},  // four are too many
         {{}, false, {}},
     };
     for (const Case& c : cases) {

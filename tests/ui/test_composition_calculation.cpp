@@ -144,9 +144,9 @@ private slots:
         for (int i : {4, 5, 6})
             QTest::mouseClick(t.get<QCheckBox>(kv::FormKV::key("chkPar", i)), Qt::LeftButton);
         t.get<QTabWidget>("SSTab1")->setCurrentIndex(1);
-        const char* park[] = {"0.5",   "0.025",  "0.021",  "3",      "120", "2",  "0.032", "0.032",
-                              "0.3",   "0.75",   "14",     "14",     "0",   "0.1", "0.1",  "0.08",
-                              "0.08",  "0.00005", "0.0002", "0.0002", "1",   "50"};
+        const char* park[] = {"0.5",  "0.025",   "0.021",  "3",      "120", "2",   "0.032", "0.032",
+                              "0.3",  "0.75",    "14",     "14",     "0",   "0.1", "0.1",   "0.08",
+                              "0.08", "0.00005", "0.0002", "0.0002", "1",   "50"};
         for (int i = 0; i < 22; ++i)
             t.type(kv::FormKV::key("txtPark", i), QString::fromLatin1(park[i]));
         QCOMPARE(t.edit("txtPtr")->text(), QStringLiteral("0.6"));

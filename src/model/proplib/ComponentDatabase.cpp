@@ -22,10 +22,10 @@ constexpr int32_t kMaxNumber = 100000;
 const std::map<std::string, std::string>& expectedUnits()
 {
     static const std::map<std::string, std::string> units = {
-        {"temperature", "K"}, {"mw", "kg/kmol"},      {"tc", "K"},           {"pc", "Pa"},
-        {"omega", "1"},       {"tb", "K"},            {"tm", "K"},           {"psat", "Pa"},
-        {"rhol", "kmol/m3"},  {"hvap", "J/kmol"},     {"cpl", "J/(kmol K)"}, {"cpig", "J/(kmol K)"},
-        {"mul", "Pa s"},      {"mug", "Pa s"},        {"kl", "W/(m K)"},     {"kg", "W/(m K)"},
+        {"temperature", "K"}, {"mw", "kg/kmol"},  {"tc", "K"},           {"pc", "Pa"},
+        {"omega", "1"},       {"tb", "K"},        {"tm", "K"},           {"psat", "Pa"},
+        {"rhol", "kmol/m3"},  {"hvap", "J/kmol"}, {"cpl", "J/(kmol K)"}, {"cpig", "J/(kmol K)"},
+        {"mul", "Pa s"},      {"mug", "Pa s"},    {"kl", "W/(m K)"},     {"kg", "W/(m K)"},
     };
     return units;
 }
@@ -190,8 +190,8 @@ private:
             m_index[f[i]] = i - 1;
             m_columns.push_back(f[i]);
         }
-        std::vector<std::string> need = {"id", "name_cs", "name_en", "cas", "formula", "mw", "tc", "pc", "omega",
-                                         "tb", "tm"};
+        std::vector<std::string> need = {"id", "name_cs", "name_en", "cas", "formula", "mw",
+                                         "tc", "pc",      "omega",   "tb",  "tm"};
         for (const auto& b : kBlocks) {
             const std::string p = b.name;
             need.push_back(p + "_eq");
@@ -212,8 +212,7 @@ private:
     }
 
     // A number field; `required` false lets an empty field give `dflt`.
-    bool number(const std::vector<std::string>& f, const std::string& col, double& v, bool required,
-                double dflt = 0.0)
+    bool number(const std::vector<std::string>& f, const std::string& col, double& v, bool required, double dflt = 0.0)
     {
         const std::string& s = field(f, col);
         if (s.empty()) {
@@ -230,8 +229,8 @@ private:
     bool parseRecord(const std::vector<std::string>& f, Component& c)
     {
         if (f.size() != m_columns.size())
-            return fail(m_line, "záznam má " + std::to_string(f.size()) + " polí místo " +
-                                    std::to_string(m_columns.size()));
+            return fail(m_line,
+                        "záznam má " + std::to_string(f.size()) + " polí místo " + std::to_string(m_columns.size()));
         double id = 0;
         if (!number(f, "id", id, true))
             return false;

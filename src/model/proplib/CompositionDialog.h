@@ -9,15 +9,15 @@
 namespace kv {
 
 struct ComponentInfo {
-    int32_t number = 0;   // stable database number (CisloSlozky)
-    std::string name;     // Czech name (Nazev)
+    int32_t number = 0;  // stable database number (CisloSlozky)
+    std::string name;    // Czech name (Nazev)
     std::string formula;
     std::string cas;
-    double molarMass = 0; // kg/kmol
+    double molarMass = 0;  // kg/kmol
 };
 
 struct CompositionEntry {
-    int32_t number = 0;   // database number
+    int32_t number = 0;  // database number
     double moleFraction = 0;
     double massFraction = 0;
 };

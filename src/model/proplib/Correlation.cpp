@@ -27,10 +27,9 @@ double clampTau(double tau) { return tau > 0.0 ? tau : 0.0; }
 bool parseEqForm(const std::string& code, EqForm& form)
 {
     static const std::pair<const char*, EqForm> forms[] = {
-        {"100", EqForm::Poly100},    {"101", EqForm::Exp101},    {"102", EqForm::Power102},
-        {"105", EqForm::Rackett105}, {"106", EqForm::Watson106}, {"107", EqForm::AlyLee107},
-        {"114", EqForm::Cp114},      {"116", EqForm::Water116},  {"16", EqForm::ChemSep16},
-        {"PPDS9", EqForm::Ppds9},
+        {"100", EqForm::Poly100},   {"101", EqForm::Exp101},    {"102", EqForm::Power102}, {"105", EqForm::Rackett105},
+        {"106", EqForm::Watson106}, {"107", EqForm::AlyLee107}, {"114", EqForm::Cp114},    {"116", EqForm::Water116},
+        {"16", EqForm::ChemSep16},  {"PPDS9", EqForm::Ppds9},
     };
     for (const auto& [name, f] : forms)
         if (code == name) {
@@ -49,16 +48,26 @@ bool formNeedsCoefficient(EqForm form, int i)
         return false;
     };
     switch (form) {
-    case EqForm::Poly100: return in({1});
-    case EqForm::Exp101: return in({1, 2, 3});
-    case EqForm::Power102: return in({1, 2});
-    case EqForm::Rackett105: return in({1, 2, 3, 4});
-    case EqForm::Watson106: return in({1, 2, 6});
-    case EqForm::AlyLee107: return in({1, 2, 3, 4, 5});
-    case EqForm::Cp114: return in({1, 2, 3, 4, 6});
-    case EqForm::Water116: return in({1, 2, 3, 4, 5, 6});
-    case EqForm::ChemSep16: return in({1, 2, 3});
-    case EqForm::Ppds9: return in({1, 2, 3, 4, 5});
+        case EqForm::Poly100:
+            return in({1});
+        case EqForm::Exp101:
+            return in({1, 2, 3});
+        case EqForm::Power102:
+            return in({1, 2});
+        case EqForm::Rackett105:
+            return in({1, 2, 3, 4});
+        case EqForm::Watson106:
+            return in({1, 2, 6});
+        case EqForm::AlyLee107:
+            return in({1, 2, 3, 4, 5});
+        case EqForm::Cp114:
+            return in({1, 2, 3, 4, 6});
+        case EqForm::Water116:
+            return in({1, 2, 3, 4, 5, 6});
+        case EqForm::ChemSep16:
+            return in({1, 2, 3});
+        case EqForm::Ppds9:
+            return in({1, 2, 3, 4, 5});
     }
     return false;
 }
@@ -67,35 +76,40 @@ double Correlation::raw(double T) const
 {
     const double A = c[0], B = c[1], C = c[2], D = c[3], E = c[4], F = c[5];
     switch (form) {
-    case EqForm::Poly100: return A + T * (B + T * (C + T * (D + T * E)));
-    case EqForm::Exp101: return std::exp(A + B / T + C * std::log(T) + D * std::pow(T, E));
-    case EqForm::Power102: return A * std::pow(T, B) / (1.0 + C / T + D / (T * T));
-    case EqForm::Rackett105: return A / std::pow(B, 1.0 + std::pow(clampTau(1.0 - T / C), D));
-    case EqForm::Watson106: {
-        const double tr = T / F;
-        if (tr >= 1.0)
-            return 0.0;
-        return A * std::pow(1.0 - tr, B + tr * (C + tr * (D + tr * E)));
-    }
-    case EqForm::AlyLee107: {
-        const double s = xOverSinh(C / T), h = xOverCosh(E / T);
-        return A + B * s * s + D * h * h;
-    }
-    case EqForm::Cp114: {
-        const double t = 1.0 - T / F;
-        return A * A / t + B - 2.0 * A * C * t - A * D * t * t - C * C * t * t * t / 3.0 -
-               C * D * t * t * t * t / 2.0 - D * D * t * t * t * t * t / 5.0;
-    }
-    case EqForm::Water116: {
-        const double t = clampTau(1.0 - T / F);
-        return A + B * std::pow(t, 0.35) + C * std::pow(t, 2.0 / 3.0) + D * t + E * std::pow(t, 4.0 / 3.0);
-    }
-    case EqForm::ChemSep16: return A + std::exp(B / T + C + D * T + E * T * T);
-    case EqForm::Ppds9: {
-        const double x = (C - T) / (T - D);
-        const double r = std::cbrt(x);
-        return E * std::exp(A * r + B * x * r);
-    }
+        case EqForm::Poly100:
+            return A + T * (B + T * (C + T * (D + T * E)));
+        case EqForm::Exp101:
+            return std::exp(A + B / T + C * std::log(T) + D * std::pow(T, E));
+        case EqForm::Power102:
+            return A * std::pow(T, B) / (1.0 + C / T + D / (T * T));
+        case EqForm::Rackett105:
+            return A / std::pow(B, 1.0 + std::pow(clampTau(1.0 - T / C), D));
+        case EqForm::Watson106: {
+            const double tr = T / F;
+            if (tr >= 1.0)
+                return 0.0;
+            return A * std::pow(1.0 - tr, B + tr * (C + tr * (D + tr * E)));
+        }
+        case EqForm::AlyLee107: {
+            const double s = xOverSinh(C / T), h = xOverCosh(E / T);
+            return A + B * s * s + D * h * h;
+        }
+        case EqForm::Cp114: {
+            const double t = 1.0 - T / F;
+            return A * A / t + B - 2.0 * A * C * t - A * D * t * t - C * C * t * t * t / 3.0 -
+                   C * D * t * t * t * t / 2.0 - D * D * t * t * t * t * t / 5.0;
+        }
+        case EqForm::Water116: {
+            const double t = clampTau(1.0 - T / F);
+            return A + B * std::pow(t, 0.35) + C * std::pow(t, 2.0 / 3.0) + D * t + E * std::pow(t, 4.0 / 3.0);
+        }
+        case EqForm::ChemSep16:
+            return A + std::exp(B / T + C + D * T + E * T * T);
+        case EqForm::Ppds9: {
+            const double x = (C - T) / (T - D);
+            const double r = std::cbrt(x);
+            return E * std::exp(A * r + B * x * r);
+        }
     }
     return 0.0;
 }
@@ -120,10 +134,14 @@ std::string Correlation::prepare()
             return std::nan("");
         const double dl = std::log(yi) - std::log(yb);
         switch (mode) {
-        case Extrapolation::LogInverseT: return dl / (1.0 / ti - 1.0 / tb);
-        case Extrapolation::LogLogT: return dl / (std::log(ti) - std::log(tb));
-        case Extrapolation::LogLinearT: return dl / (ti - tb);
-        default: return 0.0;
+            case Extrapolation::LogInverseT:
+                return dl / (1.0 / ti - 1.0 / tb);
+            case Extrapolation::LogLogT:
+                return dl / (std::log(ti) - std::log(tb));
+            case Extrapolation::LogLinearT:
+                return dl / (ti - tb);
+            default:
+                return 0.0;
         }
     };
     sLo = slope(below, tmin, tmin + h, yLo);
@@ -137,19 +155,28 @@ double Correlation::operator()(double T) const
 {
     if (T < tmin) {
         switch (below) {
-        case Extrapolation::Hold: return yLo;
-        case Extrapolation::LogInverseT: return std::exp(lnLo + sLo * (1.0 / T - 1.0 / tmin));
-        case Extrapolation::LogLogT: return yLo * std::pow(T / tmin, sLo);
-        case Extrapolation::LogLinearT:
-        case Extrapolation::Vanish: return yLo * std::exp(sLo * (T - tmin));
+            case Extrapolation::Hold:
+                return yLo;
+            case Extrapolation::LogInverseT:
+                return std::exp(lnLo + sLo * (1.0 / T - 1.0 / tmin));
+            case Extrapolation::LogLogT:
+                return yLo * std::pow(T / tmin, sLo);
+            case Extrapolation::LogLinearT:
+            case Extrapolation::Vanish:
+                return yLo * std::exp(sLo * (T - tmin));
         }
     } else if (T > tmax) {
         switch (above) {
-        case Extrapolation::Hold: return yHi;
-        case Extrapolation::LogInverseT: return std::exp(lnHi + sHi * (1.0 / T - 1.0 / tmax));
-        case Extrapolation::LogLogT: return yHi * std::pow(T / tmax, sHi);
-        case Extrapolation::LogLinearT: return yHi * std::exp(sHi * (T - tmax));
-        case Extrapolation::Vanish: return raw(T);  // the Watson form is zero from Tc on
+            case Extrapolation::Hold:
+                return yHi;
+            case Extrapolation::LogInverseT:
+                return std::exp(lnHi + sHi * (1.0 / T - 1.0 / tmax));
+            case Extrapolation::LogLogT:
+                return yHi * std::pow(T / tmax, sHi);
+            case Extrapolation::LogLinearT:
+                return yHi * std::exp(sHi * (T - tmax));
+            case Extrapolation::Vanish:
+                return raw(T);  // the Watson form is zero from Tc on
         }
     }
     return raw(T);
@@ -159,30 +186,41 @@ double Correlation::logValue(double T) const
 {
     if (T < tmin) {
         switch (below) {
-        case Extrapolation::Hold: return lnLo;
-        case Extrapolation::LogInverseT: return lnLo + sLo * (1.0 / T - 1.0 / tmin);
-        case Extrapolation::LogLogT: return lnLo + sLo * std::log(T / tmin);
-        default: return lnLo + sLo * (T - tmin);
+            case Extrapolation::Hold:
+                return lnLo;
+            case Extrapolation::LogInverseT:
+                return lnLo + sLo * (1.0 / T - 1.0 / tmin);
+            case Extrapolation::LogLogT:
+                return lnLo + sLo * std::log(T / tmin);
+            default:
+                return lnLo + sLo * (T - tmin);
         }
     }
     if (T > tmax) {
         switch (above) {
-        case Extrapolation::Hold: return lnHi;
-        case Extrapolation::LogInverseT: return lnHi + sHi * (1.0 / T - 1.0 / tmax);
-        case Extrapolation::LogLogT: return lnHi + sHi * std::log(T / tmax);
-        case Extrapolation::LogLinearT: return lnHi + sHi * (T - tmax);
-        case Extrapolation::Vanish: return std::log(raw(T));
+            case Extrapolation::Hold:
+                return lnHi;
+            case Extrapolation::LogInverseT:
+                return lnHi + sHi * (1.0 / T - 1.0 / tmax);
+            case Extrapolation::LogLogT:
+                return lnHi + sHi * std::log(T / tmax);
+            case Extrapolation::LogLinearT:
+                return lnHi + sHi * (T - tmax);
+            case Extrapolation::Vanish:
+                return std::log(raw(T));
         }
     }
     const double A = c[0], B = c[1], C = c[2], D = c[3], E = c[4];
     switch (form) {
-    case EqForm::Exp101: return A + B / T + C * std::log(T) + D * std::pow(T, E);
-    case EqForm::Ppds9: {
-        const double x = (C - T) / (T - D);
-        const double r = std::cbrt(x);
-        return std::log(E) + A * r + B * x * r;
-    }
-    default: return std::log(raw(T));
+        case EqForm::Exp101:
+            return A + B / T + C * std::log(T) + D * std::pow(T, E);
+        case EqForm::Ppds9: {
+            const double x = (C - T) / (T - D);
+            const double r = std::cbrt(x);
+            return std::log(E) + A * r + B * x * r;
+        }
+        default:
+            return std::log(raw(T));
     }
 }
 

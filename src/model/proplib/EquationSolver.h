@@ -37,8 +37,8 @@ public:
     // rounding floor of single-precision data above the tolerance. The residual
     // function's last call is at the returned iterate.
     int16_t Solve(Residual& obj, int16_t neq, int16_t nunk, int16_t nvar, std::span<double> x,
-                  std::span<const int16_t> ip, std::span<double> z, int16_t& status, double tol,
-                  double damping, int16_t maxit);
+                  std::span<const int16_t> ip, std::span<double> z, int16_t& status, double tol, double damping,
+                  int16_t maxit);
 
     // What the last Solve did.
     const SolveSummary& lastSummary() const { return m_summary; }

@@ -58,17 +58,17 @@ public:
 private:
     // Constants of one pair of components, computed when the components are bound.
     struct Pair {
-        double bScale = 0;   // R Tc_ij / Pc_ij, m3/kmol
-        double invTc = 0;    // 1 / Tc_ij
-        double omega = 0;    // (omega_i + omega_j) / 2
-        double m4 = 0;       // (M_j / M_i)^(1/4)
-        double wilkeDen = 0; // 1 / sqrt(8 (1 + M_i / M_j))
+        double bScale = 0;    // R Tc_ij / Pc_ij, m3/kmol
+        double invTc = 0;     // 1 / Tc_ij
+        double omega = 0;     // (omega_i + omega_j) / 2
+        double m4 = 0;        // (M_j / M_i)^(1/4)
+        double wilkeDen = 0;  // 1 / sqrt(8 (1 + M_i / M_j))
     };
 
     int16_t m_n = 0;
     std::array<int32_t, kMaxComponents + 1> m_numbers{};
     std::string m_text;
-    Vec22 m_lastXm{};   // fractions of the last dialog, proposed the next time
+    Vec22 m_lastXm{};  // fractions of the last dialog, proposed the next time
     bool m_haveLast = false;
 
     bool m_bound = false;
@@ -149,8 +149,8 @@ void Mixture::ZadejSlozku(int i, int32_t n)
         return;
     }
     if (i < 1 || i > kMaxComponents || i > m_n + 1)
-        raise(ErrSubscript, "Složku " + std::to_string(i) + " nelze zadat, směs má " + std::to_string(m_n) +
-                                " složek.");
+        raise(ErrSubscript,
+              "Složku " + std::to_string(i) + " nelze zadat, směs má " + std::to_string(m_n) + " složek.");
     if (n < 0)
         raise(ErrInvalidCall, "Číslo složky v databázi nesmí být záporné.");
     m_numbers[static_cast<size_t>(i)] = n;
@@ -369,10 +369,16 @@ double Mixture::perKg(double T, const Vec22& x, proplib::Correlation proplib::Co
 }
 
 // Liquid heat capacity: mole-fraction average of the molar values, per kg of mixture.
-double Mixture::CpKap(double T, const Vec22& x) { return perKg(T, x, &Component::cpl, "měrná tepelná kapacita kapaliny"); }
+double Mixture::CpKap(double T, const Vec22& x)
+{
+    return perKg(T, x, &Component::cpl, "měrná tepelná kapacita kapaliny");
+}
 
 // Gas heat capacity: ideal-gas mixture, mole-fraction average per kg of mixture.
-double Mixture::CpPlyn(double T, const Vec22& x) { return perKg(T, x, &Component::cpig, "měrná tepelná kapacita plynu"); }
+double Mixture::CpPlyn(double T, const Vec22& x)
+{
+    return perKg(T, x, &Component::cpig, "měrná tepelná kapacita plynu");
+}
 
 // Latent heat: mole-fraction average of the pure components' heats of
 // vaporization at T, per kg of mixture (no heat of mixing); zero above Tc.
@@ -385,8 +391,8 @@ double Mixture::pureTsat(const Component& c, double lnP) const
     auto outside = [&](double lnB, double s, double tb) {
         const double invT = 1.0 / tb + (lnP - lnB) / s;
         if (!(s < 0.0) || !(invT > 0.0) || !std::isfinite(invT))
-            raise(ErrInvalidCall, "Tlak " + formatNumber(std::exp(lnP)) + " Pa je mimo rozsah, v němž lze určit teplotu varu složky " +
-                                      c.name + ".");
+            raise(ErrInvalidCall, "Tlak " + formatNumber(std::exp(lnP)) +
+                                      " Pa je mimo rozsah, v němž lze určit teplotu varu složky " + c.name + ".");
         return 1.0 / invT;
     };
     if (lnP < k.lnLo)

@@ -233,7 +233,7 @@ TEST(CompositionEntryDialog, InvalidAnswersOfTheDialogAreRefused)
     int16_t side = 0;
     Vec22 xm{}, xh{};
     const std::vector<CompositionEntry> bad[] = {
-        {{4711, 1, 0}},         // not in the database
+        {{4711, 1, 0}},  // not in the database
         {{1, -0.5, 0}, {42, 1.5, 0}},
         {{1, 0, 0}, {42, 0, 0}},  // nothing in it
     };

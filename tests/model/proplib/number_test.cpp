@@ -59,9 +59,17 @@ TEST(NumberReader, ReadsNumbersWithUnits)
 TEST(NumberReader, BareNumberIsReturnedUnchanged)
 {
     const ReadCase cases[] = {
-        {"0.1", 0.1},     {"3,5", 3.5},    {"-42", -42},     {"+7", 7},      {".5", 0.5},
-        {"5.", 5},        {"1e-300", 1e-300}, {"6.02214076E23", 6.02214076e23}, {" 12 ", 12},
-        {"-0,001", -0.001}, {"1234567.891", 1234567.891},
+        {"0.1", 0.1},
+        {"3,5", 3.5},
+        {"-42", -42},
+        {"+7", 7},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e-300", 1e-300},
+        {"6.02214076E23", 6.02214076e23},
+        {" 12 ", 12},
+        {"-0,001", -0.001},
+        {"1234567.891", 1234567.891},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -74,10 +82,29 @@ TEST(NumberReader, BareNumberIsReturnedUnchanged)
 TEST(NumberReader, RefusesWhatItCannotReadAndLeavesTheValue)
 {
     const char* bad[] = {
-        "",          "   ",        "abc",          "kg/h",       "5 xyz",        "kW 25 at",  // wrong dimension
-        "MPa 3 m",   "xyz 5",      "1,5,3",        "1.5.3",      "1 000",        "12 2",
-        "0x10",      "inf",        "nan",          "1e400",      "-",            "e5",
-        "5 s since 1970-01-01",    "5 K @ 20",     "kW",         "kW 5 MW 3",    "1.5e",
+        "",
+        "   ",
+        "abc",
+        "kg/h",
+        "5 xyz",
+        "kW 25 at",  // wrong dimension
+        "MPa 3 m",
+        "xyz 5",
+        "1,5,3",
+        "1.5.3",
+        "1 000",
+        "12 2",
+        "0x10",
+        "inf",
+        "nan",
+        "1e400",
+        "-",
+        "e5",
+        "5 s since 1970-01-01",
+        "5 K @ 20",
+        "kW",
+        "kW 5 MW 3",
+        "1.5e",
     };
     for (const char* t : bad) {
         SCOPED_TRACE(t);

@@ -100,8 +100,8 @@ TEST(WaterAccuracy, SteamPropertiesAgreeWithIapws)
     struct Density {
         double T, P, rho;
     };
-    for (const Density& c : {Density{423.15, 1e5, 0.516355}, Density{473.15, 1e6, 4.85386},
-                             Density{523.15, 1e6, 4.29652}}) {
+    for (const Density& c :
+         {Density{423.15, 1e5, 0.516355}, Density{473.15, 1e6, 4.85386}, Density{523.15, 1e6, 4.29652}}) {
         SCOPED_TRACE(c.T);
         Mix w({{1, 1.0}});
         // The virial correction brings the density within 1 % even at 10 bar,
@@ -111,9 +111,9 @@ TEST(WaterAccuracy, SteamPropertiesAgreeWithIapws)
     struct LowPressure {
         double T, cp0, mu, lambda;
     };
-    for (const LowPressure& c : {LowPressure{423.15, 1913.18, 1.41924e-05, 0.028843},
-                                 LowPressure{473.15, 1939.99, 1.6204e-05, 0.0334356},
-                                 LowPressure{523.15, 1969.01, 1.82491e-05, 0.0383397}}) {
+    for (const LowPressure& c :
+         {LowPressure{423.15, 1913.18, 1.41924e-05, 0.028843}, LowPressure{473.15, 1939.99, 1.6204e-05, 0.0334356},
+          LowPressure{523.15, 1969.01, 1.82491e-05, 0.0383397}}) {
         SCOPED_TRACE(c.T);
         Mix w({{1, 1.0}});
         EXPECT_LT(rel(w->CpPlyn(c.T, w.x), c.cp0), 0.01);

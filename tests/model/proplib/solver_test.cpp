@@ -39,7 +39,7 @@ struct Outcome {
 
 // Solves for x[1..n] with ip = 1..n and an 8-entry vector.
 Outcome solve(Residual& r, std::array<double, 10>& x, int16_t n, double tol = 1e-10, double damping = 0.5,
-          int16_t maxit = 50)
+              int16_t maxit = 50)
 {
     std::array<int16_t, 4> ip{0, 1, 2, 3};
     std::array<double, 11> z{};
@@ -199,8 +199,7 @@ TEST(EquationSolver, ErrorsOfTheResidualFunctionPropagate)
         Fn::F f;
     };
     const Case cases[] = {
-        {"at the start",
-         [](std::span<double>, std::span<double>) { kv::raise(ErrFileNotFound, "Databáze chybí"); }},
+        {"at the start", [](std::span<double>, std::span<double>) { kv::raise(ErrFileNotFound, "Databáze chybí"); }},
         {"in the difference quotients",
          [](std::span<double> x, std::span<double> F) {
              if (x[1] != 1.0)
@@ -289,10 +288,10 @@ TEST(EquationSolver, RefusesInconsistentArguments)
         }
         return 0;
     };
-    EXPECT_NE(call(2, 1, 8, {0, 1, 0, 0}), 0);  // equations and unknowns differ
-    EXPECT_NE(call(1, 1, 8, {0, 9, 0, 0}), 0);  // index beyond the vector's length
-    EXPECT_NE(call(1, 1, 8, {0, 0, 0, 0}), 0);  // index 0
-    EXPECT_NE(call(2, 2, 8, {0, 3, 3, 0}), 0);  // the same unknown twice
-    EXPECT_NE(call(1, 1, 12, {0, 1, 0, 0}), 0); // vector shorter than its stated length
+    EXPECT_NE(call(2, 1, 8, {0, 1, 0, 0}), 0);   // equations and unknowns differ
+    EXPECT_NE(call(1, 1, 8, {0, 9, 0, 0}), 0);   // index beyond the vector's length
+    EXPECT_NE(call(1, 1, 8, {0, 0, 0, 0}), 0);   // index 0
+    EXPECT_NE(call(2, 2, 8, {0, 3, 3, 0}), 0);   // the same unknown twice
+    EXPECT_NE(call(1, 1, 12, {0, 1, 0, 0}), 0);  // vector shorter than its stated length
     EXPECT_EQ(f.calls, 0);
 }

@@ -45,8 +45,10 @@ TEST(BubbleDew, BenzeneTolueneAtOneAtmosphereFollowsRaoultsLaw)
         Vec22 x{};
         x[1] = xb;
         x[2] = 1 - xb;
-        const double bubble = bisect([&](double T) { return xb * psatBenzene(T) + (1 - xb) * psatToluene(T) - P; }, 300, 450);
-        const double dew = bisect([&](double T) { return 1 - P * (xb / psatBenzene(T) + (1 - xb) / psatToluene(T)); }, 300, 450);
+        const double bubble =
+            bisect([&](double T) { return xb * psatBenzene(T) + (1 - xb) * psatToluene(T) - P; }, 300, 450);
+        const double dew =
+            bisect([&](double T) { return 1 - P * (xb / psatBenzene(T) + (1 - xb) / psatToluene(T)); }, 300, 450);
         EXPECT_NEAR(m.s->TbvSmes(P, x), bubble, 0.05);
         EXPECT_NEAR(m.s->TrbSmes(P, x), dew, 0.05);
         if (xb > 0 && xb < 1) {

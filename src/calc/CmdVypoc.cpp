@@ -209,12 +209,12 @@ void Calculation::run()
 
 void Calculation::saveInput()
 {
-    FileDialogSpec spec;
-    spec.filter = std::string("Všechny soubory (*.*)|*.*|Datové") + "(*.dat)|*.dat|Výsledkové (*.res)|*.res";
-    spec.filterIndex = 2;
-    spec.flags = 4;
+    FileDialogSpec request;
+    request.filter = std::string("Všechny soubory (*.*)|*.*|Datové") + "(*.dat)|*.dat|Výsledkové (*.res)|*.res";
+    request.filterIndex = 2;
+    request.flags = 4;
     std::string name;
-    if (!step([&] { name = userIO().saveFile(spec); }))
+    if (!step([&] { name = userIO().saveFile(request); }))
         return;
     // The label names the file only once the data are in it; a failed save has
     // told the user itself.

@@ -81,7 +81,7 @@ std::string ConsoleIO::input(const std::string& prompt, const std::string& title
     return defaultText;
 }
 
-std::string ConsoleIO::openFile(const FileDialogSpec& spec)
+std::string ConsoleIO::openFile(const FileDialogSpec& request)
 {
     if (openNames.empty()) {
         // The command would offer another file; there is no one to choose it.
@@ -90,7 +90,7 @@ std::string ConsoleIO::openFile(const FileDialogSpec& spec)
     }
     std::string name = openNames.front();
     openNames.pop_front();
-    chosenFilterIndex = spec.filterIndex;
+    chosenFilterIndex = request.filterIndex;
     return name;
 }
 

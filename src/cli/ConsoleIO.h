@@ -32,8 +32,8 @@ public:
     using UserIO::message;
     Answer message(const MessageBoxSpec& box) override;
     std::string input(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
-    std::string openFile(const FileDialogSpec& spec) override;
-    std::string saveFile(const FileDialogSpec& spec) override;
+    std::string openFile(const FileDialogSpec& request) override;
+    std::string saveFile(const FileDialogSpec& request) override;
 
 private:
     void writeLines(const std::string& title, const std::string& text, const std::string& suffix);

@@ -13,13 +13,13 @@ void cmdNactiD(FormKV& f, KALVOST& k)
 {
     UserIO& io = userIO();
     try {
-        FileDialogSpec spec;
-        spec.flags = 4;  // hide the read-only tick
-        spec.filter = std::string("Všechny soubory (*.*)|*.*|Textové") + "(*.txt)|*.txt|Datové (*.dat)|*.dat";
-        spec.filterIndex = 3;
+        FileDialogSpec request;
+        request.flags = 4;  // hide the read-only tick
+        request.filter = std::string("Všechny soubory (*.*)|*.*|Textové") + "(*.txt)|*.txt|Datové (*.dat)|*.dat";
+        request.filterIndex = 3;
         std::string name;
         do {
-            name = io.openFile(spec);
+            name = io.openFile(request);
             k.NactiData(name);
         } while (k.NactiVysledek < 0);
 

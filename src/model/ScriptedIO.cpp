@@ -45,9 +45,9 @@ std::string ScriptedIO::input(const std::string& prompt, const std::string& titl
     return s;
 }
 
-std::string ScriptedIO::nextFile(Event::Kind kind, const FileDialogSpec& spec)
+std::string ScriptedIO::nextFile(Event::Kind kind, const FileDialogSpec& request)
 {
-    events.push_back({kind, {}, spec});
+    events.push_back({kind, {}, request});
     if (files.empty() || files.front().empty()) {
         if (!files.empty())
             files.pop_front();
@@ -55,7 +55,7 @@ std::string ScriptedIO::nextFile(Event::Kind kind, const FileDialogSpec& spec)
     }
     std::string s = files.front();
     files.pop_front();
-    chosenFilterIndex = spec.filterIndex;
+    chosenFilterIndex = request.filterIndex;
     if (!filterChoices.empty()) {
         chosenFilterIndex = filterChoices.front();
         filterChoices.pop_front();
@@ -63,7 +63,7 @@ std::string ScriptedIO::nextFile(Event::Kind kind, const FileDialogSpec& spec)
     return s;
 }
 
-std::string ScriptedIO::openFile(const FileDialogSpec& spec) { return nextFile(Event::Open, spec); }
-std::string ScriptedIO::saveFile(const FileDialogSpec& spec) { return nextFile(Event::Save, spec); }
+std::string ScriptedIO::openFile(const FileDialogSpec& request) { return nextFile(Event::Open, request); }
+std::string ScriptedIO::saveFile(const FileDialogSpec& request) { return nextFile(Event::Save, request); }
 
 }  // namespace kv

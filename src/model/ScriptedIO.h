@@ -37,12 +37,12 @@ public:
     using UserIO::message;
     Answer message(const MessageBoxSpec& box) override;
     std::string input(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
-    std::string openFile(const FileDialogSpec& spec) override;
-    std::string saveFile(const FileDialogSpec& spec) override;
+    std::string openFile(const FileDialogSpec& request) override;
+    std::string saveFile(const FileDialogSpec& request) override;
     void repaint() override { ++repaints; }
 
 private:
-    std::string nextFile(Event::Kind kind, const FileDialogSpec& spec);
+    std::string nextFile(Event::Kind kind, const FileDialogSpec& request);
 };
 
 }  // namespace kv

@@ -34,8 +34,8 @@ public:
     // Input box; returns "" when the user cancels, as the classic input box does.
     virtual std::string input(const std::string& prompt, const std::string& title, const std::string& defaultText) = 0;
     // File dialogs; cancelling raises error 32755.
-    virtual std::string openFile(const FileDialogSpec& spec) = 0;
-    virtual std::string saveFile(const FileDialogSpec& spec) = 0;
+    virtual std::string openFile(const FileDialogSpec& request) = 0;
+    virtual std::string saveFile(const FileDialogSpec& request) = 0;
     // Lets the window repaint once during a long command ("Počítám...").
     virtual void repaint() {}
 

@@ -72,18 +72,18 @@ struct CaptionKeeper {
 
 FileDialogSpec resultsDialog(const char* filter)
 {
-    FileDialogSpec spec;
-    spec.filter = filter;
-    spec.filterIndex = 2;
-    spec.flags = 4;
-    return spec;
+    FileDialogSpec request;
+    request.filter = filter;
+    request.filterIndex = 2;
+    request.flags = 4;
+    return request;
 }
 
 // The entry the user chose; a dialog that does not say keeps the preselected one.
-int chosenType(const FileDialogSpec& spec)
+int chosenType(const FileDialogSpec& request)
 {
     const int i = userIO().chosenFilterIndex;
-    return i > 0 ? i : spec.filterIndex;
+    return i > 0 ? i : request.filterIndex;
 }
 
 void tellWritten(const std::string& path)
@@ -178,10 +178,10 @@ void cmdZapis(FormKV& f)
     userIO().repaint();
     try {
         if (ps.VyslSoubor.empty()) {
-            const FileDialogSpec spec = resultsDialog(kZapisFilter);
-            const std::string name = userIO().saveFile(spec);
+            const FileDialogSpec request = resultsDialog(kZapisFilter);
+            const std::string name = userIO().saveFile(request);
             ps.VyslSoubor = name;
-            ps.VyslTyp = chosenType(spec);
+            ps.VyslTyp = chosenType(request);
             f.c("lblResFile").text = name;
         }
         f.c("pbAn").visible = true;
@@ -266,10 +266,10 @@ void cmdNFile(FormKV& f)
 {
     ProgramState& ps = programState();
     try {
-        const FileDialogSpec spec = resultsDialog(kNFileFilter);
-        const std::string name = userIO().saveFile(spec);
+        const FileDialogSpec request = resultsDialog(kNFileFilter);
+        const std::string name = userIO().saveFile(request);
         ps.VyslSoubor = name;
-        ps.VyslTyp = chosenType(spec);
+        ps.VyslTyp = chosenType(request);
         f.c("lblResFile").text = name;
     } catch (const RunError& e) {
         if (e.number() == ErrCancel)

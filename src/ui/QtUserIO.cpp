@@ -108,33 +108,33 @@ std::string QtUserIO::input(const std::string& prompt, const std::string& title,
     return ss(dlg.textValue());
 }
 
-std::string QtUserIO::fileDialog(const FileDialogSpec& spec, bool save)
+std::string QtUserIO::fileDialog(const FileDialogSpec& request, bool save)
 {
-    QFileDialog dlg(m_parent, qs(spec.title));
+    QFileDialog dlg(m_parent, qs(request.title));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program's own dialog, the same on every desktop and under test.
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     // Results files are appended to: no overwrite question.
-    if (spec.flags & 4)
+    if (request.flags & 4)
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    const QStringList filters = nameFilters(spec.filter);
+    const QStringList filters = nameFilters(request.filter);
     dlg.setNameFilters(filters);
-    if (spec.filterIndex >= 1 && spec.filterIndex <= filters.size())
-        dlg.selectNameFilter(filters[spec.filterIndex - 1]);
-    if (!spec.initialDir.empty())
-        dlg.setDirectory(qs(spec.initialDir));
-    if (!spec.fileName.empty())
-        dlg.selectFile(qs(spec.fileName));
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dlg.selectNameFilter(filters[request.filterIndex - 1]);
+    if (!request.initialDir.empty())
+        dlg.setDirectory(qs(request.initialDir));
+    if (!request.fileName.empty())
+        dlg.selectFile(qs(request.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         raise(ErrCancel);
     const auto idx = filters.indexOf(dlg.selectedNameFilter());
-    chosenFilterIndex = idx >= 0 ? static_cast<int>(idx) + 1 : spec.filterIndex;
+    chosenFilterIndex = idx >= 0 ? static_cast<int>(idx) + 1 : request.filterIndex;
     return ss(dlg.selectedFiles().constFirst());
 }
 
-std::string QtUserIO::openFile(const FileDialogSpec& spec) { return fileDialog(spec, false); }
-std::string QtUserIO::saveFile(const FileDialogSpec& spec) { return fileDialog(spec, true); }
+std::string QtUserIO::openFile(const FileDialogSpec& request) { return fileDialog(request, false); }
+std::string QtUserIO::saveFile(const FileDialogSpec& request) { return fileDialog(request, true); }
 
 void QtUserIO::repaint()
 {

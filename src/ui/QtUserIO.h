@@ -34,12 +34,12 @@ public:
     using UserIO::message;
     Answer message(const MessageBoxSpec& box) override;
     std::string input(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
-    std::string openFile(const FileDialogSpec& spec) override;
-    std::string saveFile(const FileDialogSpec& spec) override;
+    std::string openFile(const FileDialogSpec& request) override;
+    std::string saveFile(const FileDialogSpec& request) override;
     void repaint() override;
 
 private:
-    std::string fileDialog(const FileDialogSpec& spec, bool save);
+    std::string fileDialog(const FileDialogSpec& request, bool save);
     QPointer<QWidget> m_parent;
     std::function<void()> m_repaint;
 };

@@ -120,20 +120,20 @@ public:
     {
         return m_inner.input(p, t, d);
     }
-    std::string openFile(const FileDialogSpec& spec) override
+    std::string openFile(const FileDialogSpec& request) override
     {
         if (!m_used) {
             m_used = true;
-            chosenFilterIndex = spec.filterIndex;
+            chosenFilterIndex = request.filterIndex;
             return m_path;
         }
-        std::string r = m_inner.openFile(spec);
+        std::string r = m_inner.openFile(request);
         chosenFilterIndex = m_inner.chosenFilterIndex;
         return r;
     }
-    std::string saveFile(const FileDialogSpec& spec) override
+    std::string saveFile(const FileDialogSpec& request) override
     {
-        std::string r = m_inner.saveFile(spec);
+        std::string r = m_inner.saveFile(request);
         chosenFilterIndex = m_inner.chosenFilterIndex;
         return r;
     }

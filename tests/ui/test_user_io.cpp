@@ -69,10 +69,10 @@ private slots:
         const auto dir = std::filesystem::temp_directory_path() / "kv_ui_io";
         std::filesystem::create_directories(dir);
         kv::ui::QtUserIO io;
-        kv::FileDialogSpec spec;
-        spec.filter = "Textové(*.txt)|*.txt|Výsledkové (*.res)|*.res|Export do EXCELu97 (*.xls)|*.xls";
-        spec.filterIndex = 2;
-        spec.initialDir = dir.string();
+        kv::FileDialogSpec request;
+        request.filter = "Textové(*.txt)|*.txt|Výsledkové (*.res)|*.res|Export do EXCELu97 (*.xls)|*.xls";
+        request.filterIndex = 2;
+        request.initialDir = dir.string();
         onNextModal<QFileDialog>([](QFileDialog* d) {
             QCOMPARE(d->nameFilters().size(), 3);
             QCOMPARE(d->selectedNameFilter(), QStringLiteral("Výsledkové (*.res)"));
@@ -83,13 +83,13 @@ private slots:
             name->setText(QStringLiteral("sesit.xls"));
             QTest::keyClick(name, Qt::Key_Return);
         });
-        const std::string name = io.saveFile(spec);
+        const std::string name = io.saveFile(request);
         QCOMPARE(QString::fromStdString(name).section(QLatin1Char('/'), -1), QStringLiteral("sesit.xls"));
         QCOMPARE(io.chosenFilterIndex, 3);
 
         onNextModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
         try {
-            io.openFile(spec);
+            io.openFile(request);
             QFAIL("no cancel");
         } catch (const kv::RunError& e) {
             QCOMPARE(e.number(), static_cast<int>(kv::ErrCancel));

@@ -209,6 +209,21 @@ void frmKV::build()
         return e;
     };
     auto button = [&](const std::string& key) { return add(key, new QPushButton); };
+    // Captions lbl(i) beside fields txt(i), i = 0..count-1, in two columns of
+    // `perColumn` rows.
+    auto labelledFields = [&](const char* lbl, const char* txt, int count, int perColumn, bool readOnly) {
+        auto* g = new QGridLayout;
+        g->setHorizontalSpacing(10);
+        for (int i = 0; i < count; ++i) {
+            const int col = i < perColumn ? 0 : 3;
+            const int row = i < perColumn ? i : i - perColumn;
+            g->addWidget(label(FormKV::key(lbl, i)), row, col);
+            g->addWidget(edit(FormKV::key(txt, i), kFieldWidth, readOnly), row, col + 1);
+        }
+        g->setColumnMinimumWidth(2, 30);
+        g->setColumnStretch(5, 1);
+        return g;
+    };
     auto gridWidget = [&](const std::string& key) {
         auto* t = add(key, new QTableWidget);
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -324,19 +339,9 @@ void frmKV::build()
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(10);
-        for (int i = 0; i <= 23; ++i) {
-            const int col = i < 12 ? 0 : 3;
-            const int row = i < 12 ? i : i - 12;
-            g->addWidget(label(FormKV::key("lblKo", i)), row, col);
-            if (i < 23)
-                g->addWidget(edit(FormKV::key("txtPark", i)), row, col + 1);
-            else
-                g->addWidget(add("cmbChar", new QComboBox), row, col + 1);
-        }
-        g->setColumnMinimumWidth(2, 30);
-        g->setColumnStretch(5, 1);
+        auto* g = labelledFields("lblKo", "txtPark", 23, 12, false);
+        g->addWidget(label(FormKV::key("lblKo", 23)), 11, 3);
+        g->addWidget(add("cmbChar", new QComboBox), 11, 4);
         v->addLayout(g);
         auto* b = new QHBoxLayout;
         for (const char* key : {"cmdNorm", "cmdTrubk", "cmdLogK"})
@@ -355,17 +360,7 @@ void frmKV::build()
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(10);
-        for (int i = 0; i <= 20; ++i) {
-            const int col = i < 11 ? 0 : 3;
-            const int row = i < 11 ? i : i - 11;
-            g->addWidget(label(FormKV::key("lblTran", i)), row, col);
-            g->addWidget(edit(FormKV::key("txtTr", i), kFieldWidth, true), row, col + 1);
-        }
-        g->setColumnMinimumWidth(2, 30);
-        g->setColumnStretch(5, 1);
-        v->addLayout(g);
+        v->addLayout(labelledFields("lblTran", "txtTr", 21, 11, true));
         auto* fixed = new QHBoxLayout;
         fixed->addWidget(button("cmdPevne"));
         fixed->addWidget(label("lblTr"));
@@ -419,17 +414,8 @@ void frmKV::build()
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* g = new QGridLayout;
-        g->setHorizontalSpacing(10);
+        auto* g = labelledFields("lblDp", "txtDp", 30, 15, true);
         g->setVerticalSpacing(3);
-        for (int i = 0; i <= 29; ++i) {
-            const int col = i < 15 ? 0 : 3;
-            const int row = i < 15 ? i : i - 15;
-            g->addWidget(label(FormKV::key("lblDp", i)), row, col);
-            g->addWidget(edit(FormKV::key("txtDp", i), kFieldWidth, true), row, col + 1);
-        }
-        g->setColumnMinimumWidth(2, 30);
-        g->setColumnStretch(5, 1);
         v->addLayout(g);
         v->addStretch();
         m_tabs->addTab(scrollPage(page), QString());

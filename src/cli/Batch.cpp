@@ -280,8 +280,13 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
     size_t reportStart = st.VyslText.size();
     if (loaded) {
         cmdVypocMouseDown(f);
+        const size_t boxesBefore = io.shown().size();
         cmdVypoc(f, k);
         calc = judgeCalculation(f);
+        // A singular solve shows no box, only the window's status caption; without
+        // it the batch run would fail with nothing said.
+        if (calc.exitCode != ExitConverged && io.shown().size() == boxesBefore)
+            err << "KV: " << f.textOf("lblStav") << '\n';
         if (o.analysis && calc.exitCode != ExitBadInput)
             analysis = runAnalysis(*o.analysis, f, k, io);
     }

@@ -232,6 +232,8 @@ TEST(KvcalcExitCodes, BadInputNonConvergenceAndOptions)
          1,
          "KV: Možná chybný odhad převedeného teplo na zadanou plochu?",
          ""},
+        // A singular solve shows no box; the status caption must still reach stderr.
+        {"singular solve", {fixture("singularni.dat")}, 1, "KV: 3  it. SINGULARITA!", ""},
         {"no file", {}, 2, "kvcalc: Chybí datový soubor výměníku", ""},
         {"unknown option", {"--rychle", example("voda-voda.dat")}, 2, "kvcalc: Neznámá volba --rychle", ""},
         {"two files",

@@ -201,8 +201,8 @@ TEST_F(CmdVypocTest, FailedSaveLeavesTheFileLabel)
 
 TEST_F(CmdVypocTest, FailingStepIsReportedAndTheRunGoesOn)
 {
-    // No inner diameter: the wall conductance divides by zero, the later steps still run.
-    f.text("txtPark", 2) = "0";
+    // No wall conductivity: the wall conductance divides by zero, the later steps still run.
+    f.text("txtPark", 21) = "0";
     cmdVypoc(f, k);
     const auto texts = io.texts();
     ASSERT_FALSE(texts.empty());
@@ -213,7 +213,7 @@ TEST_F(CmdVypocTest, FailingStepIsReportedAndTheRunGoesOn)
     EXPECT_EQ(f.progressLog[0], 1);
     EXPECT_EQ(f.progressLog[1], 10);
     // The display after the failing step ran.
-    EXPECT_EQ(f.textOf("txtPark", 2), "0");
+    EXPECT_EQ(f.textOf("txtPark", 21), "0");
     EXPECT_FALSE(f.textOf("txtPar", 7).empty());
 }
 

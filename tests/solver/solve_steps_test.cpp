@@ -30,6 +30,17 @@ TEST(SolveSteps, DesignDataLimits)
         {"tube flow 0.001", [](KALVOST& k) { k.Tr->m = 0.001; }, 0, nullptr},
         {"tube flow 0.00099", [](KALVOST& k) { k.Tr->m = 0.00099; }, 4, kTextUnrealBaseData},
         {"shell flow 0", [](KALVOST& k) { k.Pl->m = 0; }, 4, kTextUnrealBaseData},
+        {"one tube pass", [](KALVOST& k) { k.Chod = 1; }, 0, nullptr},
+        {"no tube pass", [](KALVOST& k) { k.Chod = 0; }, 4, kTextUnrealConstruction},
+        {"negative tube passes", [](KALVOST& k) { k.Chod = -2; }, 4, kTextUnrealConstruction},
+        {"bore equal to the outside", [](KALVOST& k) { k.Dtrubi = k.Dtrubo; }, 0, nullptr},
+        {"bore above the outside", [](KALVOST& k) { k.Dtrubi = 1.2f * k.Dtrubo; }, 4, kTextUnrealConstruction},
+        {"no bore", [](KALVOST& k) { k.Dtrubi = 0; }, 4, kTextUnrealConstruction},
+        {"wall thickness left negative", [](KALVOST& k) { k.Dtrubi = -0.002f; }, 4, kTextUnrealConstruction},
+        {"baffle height 0.95", [](KALVOST& k) { k.hPrep = 0.95f; }, 0, nullptr},
+        {"baffle height 0", [](KALVOST& k) { k.hPrep = 0; }, 0, nullptr},
+        {"baffle closing the shell", [](KALVOST& k) { k.hPrep = 1; }, 4, kTextUnrealConstruction},
+        {"negative baffle height", [](KALVOST& k) { k.hPrep = -0.1f; }, 4, kTextUnrealConstruction},
         {"construction comes first",
          [](KALVOST& k) {
              k.L = 0;

@@ -143,6 +143,7 @@ AnalysisOutcome runAnalysis(const AnalysisRequest& req, FormKV& f, KALVOST& k, C
 
     std::string& vysl = programState().VyslText;
     const size_t before = vysl.size();
+    const size_t boxesBefore = io.shown().size();
     AnalyzaCitlivosti(f, k);
     if (!analState().AnalHotova)
         return r;
@@ -153,6 +154,10 @@ AnalysisOutcome runAnalysis(const AnalysisRequest& req, FormKV& f, KALVOST& k, C
     for (const auto& c : r.converged)
         if (!c || !*c)
             r.exitCode = ExitNotConverged;
+    // An error inside a point ends the run with the table so far; the range was
+    // not covered, whatever the rows already there say.
+    if (io.errorsSince(boxesBefore) > 0)
+        r.exitCode = ExitNotConverged;
     return r;
 }
 

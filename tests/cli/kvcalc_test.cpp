@@ -362,3 +362,15 @@ TEST(KvcalcAnalysis, RefusesAnUnknownQuantityAndTooManyPoints)
         EXPECT_TRUE(run.out.isEmpty());
     }
 }
+
+TEST(KvcalcAnalysis, ErrorInsideAPointIsNotSuccess)
+{
+    // The tube flow reaches 0 kg/s at the sixth point, which divides by zero: the
+    // table keeps the five rows before it, but the run did not cover its range.
+    const auto run = runKvcalc({"--analyza", "0", "-5", "5", "1", "--csv", example("voda-voda.dat")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errText().find("KV: Analýza - Chyba č. 11"), std::string::npos) << run.errText();
+    const std::string out = run.outText();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 6) << out;  // heading and five rows
+}

@@ -16,11 +16,13 @@ void refuse(const char* text) { userIO().message(text, "KV", Icon::Error); }
 int16_t checkDesignData(KALVOST& k)
 {
     // Single members against Single limits, so that an entered 0.02 m2 passes.
-    // No tube pass, a tube whose bore exceeds its outside, or a baffle closing the
-    // whole shell give figures (a velocity of 1e-6, a negative wall resistance, a
-    // window of no area) that would otherwise be reported as a converged exchanger.
+    // No tube pass, a tube whose bore exceeds its outside, a centre row wider than
+    // the shell or a baffle closing the whole shell give figures (a velocity of
+    // 1e-6, a negative wall resistance, a window of no area) that would otherwise
+    // be reported as a converged exchanger.
+    const float centreRow = static_cast<float>(k.NstredT) * k.Dtrubo;
     if (k.L < 0.05f || k.Dplast < 0.05f || k.Chod < 1 || !(k.Dtrubi > 0.0f) || k.Dtrubi > k.Dtrubo ||
-        !(k.hPrep >= 0.0f && k.hPrep < 1.0f)) {
+        centreRow >= k.Dplast || !(k.hPrep >= 0.0f && k.hPrep < 1.0f)) {
         refuse(kTextUnrealConstruction);
         return kCodeUnrealData;
     }

@@ -22,7 +22,12 @@ TEST(SolveSteps, DesignDataLimits)
     const Case cases[] = {
         {"as entered", [](KALVOST&) {}, 0, nullptr},
         {"L 0.05", [](KALVOST& k) { k.L = 0.05f; }, 0, nullptr},
-        {"Dplast 0.05", [](KALVOST& k) { k.Dplast = 0.05f; }, 0, nullptr},
+        {"Dplast 0.05",
+         [](KALVOST& k) {
+             k.Dplast = 0.05f;
+             k.NstredT = 1;  // a centre row that still fits
+         },
+         0, nullptr},
         {"L 0.0499", [](KALVOST& k) { k.L = 0.0499f; }, 4, kTextUnrealConstruction},
         {"Dplast 0.0499", [](KALVOST& k) { k.Dplast = 0.0499f; }, 4, kTextUnrealConstruction},
         {"area 0.02", [](KALVOST& k) { k.Plocha = 0.02f; }, 0, nullptr},
@@ -37,6 +42,9 @@ TEST(SolveSteps, DesignDataLimits)
         {"bore above the outside", [](KALVOST& k) { k.Dtrubi = 1.2f * k.Dtrubo; }, 4, kTextUnrealConstruction},
         {"no bore", [](KALVOST& k) { k.Dtrubi = 0; }, 4, kTextUnrealConstruction},
         {"wall thickness left negative", [](KALVOST& k) { k.Dtrubi = -0.002f; }, 4, kTextUnrealConstruction},
+        {"centre row just inside the shell", [](KALVOST& k) { k.NstredT = 11; }, 0, nullptr},
+        {"centre row as wide as the shell", [](KALVOST& k) { k.NstredT = 12; }, 4, kTextUnrealConstruction},
+        {"centre row wider than the shell", [](KALVOST& k) { k.NstredT = 30; }, 4, kTextUnrealConstruction},
         {"baffle height 0.95", [](KALVOST& k) { k.hPrep = 0.95f; }, 0, nullptr},
         {"baffle height 0", [](KALVOST& k) { k.hPrep = 0; }, 0, nullptr},
         {"baffle closing the shell", [](KALVOST& k) { k.hPrep = 1; }, 4, kTextUnrealConstruction},

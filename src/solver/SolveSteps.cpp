@@ -20,10 +20,15 @@ int16_t checkDesignData(KALVOST& k)
     // the shell or a baffle closing the whole shell give figures (a velocity of
     // 1e-6, a negative wall resistance, a window of no area) that would otherwise
     // be reported as a converged exchanger.
-    const float centreRow = static_cast<float>(k.NstredT) * k.Dtrubo;
     if (k.L < 0.05f || k.Dplast < 0.05f || k.Chod < 1 || !(k.Dtrubi > 0.0f) || k.Dtrubi > k.Dtrubo ||
-        centreRow >= k.Dplast || !(k.hPrep >= 0.0f && k.hPrep < 1.0f)) {
+        !(k.hPrep >= 0.0f && k.hPrep < 1.0f)) {
         refuse(kTextUnrealConstruction);
+        return kCodeUnrealData;
+    }
+    // A centre row that fills the shell leaves no cross-flow section; the message
+    // of the negative-Reynolds check names exactly that cause.
+    if (static_cast<float>(k.NstredT) * k.Dtrubo >= k.Dplast) {
+        refuse(kTextNegativeShellRe);
         return kCodeUnrealData;
     }
     if (k.Tr->m < 0.001 || k.Pl->m < 0.001 || k.Plocha < 0.02f) {

@@ -5,6 +5,8 @@
 
 #include <QXmlStreamReader>
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -93,16 +95,9 @@ Body parse(const std::string& xml)
     return b;
 }
 
-class DocxExportTest : public ::testing::Test {
+class DocxExportTest : public kvtest::TempDirTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("kv_docx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    DocxExportTest() : TempDirTest("kv_docx_") {}
     void expectSoundPackage(const fs::path& p)
     {
         int status = -1;
@@ -112,7 +107,6 @@ protected:
         for (const char* m : {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml"})
             EXPECT_NE(list.find(m), std::string::npos) << m;
     }
-    fs::path dir;
 };
 
 TEST_F(DocxExportTest, TextBecomesParagraphsWithTabsAndPageBreaks)

@@ -5,6 +5,8 @@
 #include "model/ScriptedIO.h"
 #include "report/ResultsFile.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,20 +31,16 @@ const std::string kReport =
     "VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\n\r\n\t\t\t\tTrubky\t\tPlášť\r\n"
     "Průtok (kg/s)\t\t\t2\t\t3\r\n\f";
 
-class ResultsFileTest : public ::testing::Test {
+class ResultsFileTest : public kvtest::TempDirTest {
 protected:
+    ResultsFileTest() : TempDirTest("kv_results_") {}
     void SetUp() override
     {
         kv::resetProgramState();
         kv::formLoad(f);
-        dir = fs::temp_directory_path() /
-              ("kv_results_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        TempDirTest::SetUp();
         setResults(kReport);
     }
-    void TearDown() override { fs::remove_all(dir); }
     void setResults(const std::string& t)
     {
         kv::programState().VyslText = t;
@@ -52,7 +50,6 @@ protected:
 
     kv::ScriptedIO io;
     kv::FormKV f;
-    fs::path dir;
 };
 
 TEST(ExportCopy, RunsOfTabsShrinkAndTheFirstCharacterIsV)

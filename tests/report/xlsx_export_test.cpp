@@ -3,6 +3,8 @@
 #include "model/RunError.h"
 #include "report/XlsxExport.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -73,17 +75,9 @@ std::map<std::string, Cell> readCells(const fs::path& xlsx)
     return cells;
 }
 
-class XlsxExportTest : public ::testing::Test {
+class XlsxExportTest : public kvtest::TempDirTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("kv_xlsx_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    XlsxExportTest() : TempDirTest("kv_xlsx_") {}
 };
 
 TEST_F(XlsxExportTest, OneRowPerLineOneColumnPerTabPiece)

@@ -1,5 +1,7 @@
 #include "ui/frmAnal.h"
 
+#include "ui/EntryField.h"
+
 #include "analysis/Analyza.h"
 
 #include <QComboBox>
@@ -107,12 +109,8 @@ bool frmAnal::eventFilter(QObject* o, QEvent* e)
         if (o != t)
             continue;
         if (e->type() == QEvent::FocusIn) {
-            // After the focus change has settled, or the click would undo it.
-            QTimer::singleShot(0, t, [t] { t->selectAll(); });
-        } else if (e->type() == QEvent::KeyPress) {
-            const auto* ke = static_cast<QKeyEvent*>(e);
-            if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter)
-                return false;
+            selectAllLater(t);
+        } else if (isEnterKey(e)) {
             std::string text = t->text().toStdString();
             if (!kv::analEnterValue(text, kv::analState().AnalProm))
                 return true;  // not a number: the focus stays

@@ -1,5 +1,7 @@
 #include "ui/frmKV.h"
 
+#include "ui/EntryField.h"
+
 #include "calc/CmdSloz.h"
 #include "calc/Commands.h"
 #include "calc/FieldEntry.h"
@@ -643,7 +645,7 @@ bool frmKV::eventFilter(QObject* watched, QEvent* e)
         }
         case QEvent::FocusIn:
             if (auto* le = qobject_cast<QLineEdit*>(watched); le && !le->isReadOnly())
-                QTimer::singleShot(0, le, [le] { le->selectAll(); });
+                selectAllLater(le);
             break;
         case QEvent::ToolTip:
             if (key == "txtPar(0)" || key == "txtPar(1)" || key == "txtPark(6)" || key == "txtPark(7)" ||

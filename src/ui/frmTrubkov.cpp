@@ -1,5 +1,7 @@
 #include "ui/frmTrubkov.h"
 
+#include "ui/EntryField.h"
+
 #include "model/UserIO.h"
 #include "model/proplib/Utility.h"
 #include "ui/ImageCanvas.h"
@@ -195,11 +197,8 @@ bool frmTrubkov::eventFilter(QObject* o, QEvent* e)
         if (o != t)
             continue;
         if (e->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, t, [t] { t->selectAll(); });
-        } else if (e->type() == QEvent::KeyPress) {
-            const auto* ke = static_cast<QKeyEvent*>(e);
-            if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter)
-                return false;
+            selectAllLater(t);
+        } else if (isEnterKey(e)) {
             const std::string text = t->text().toStdString();
             if (!text.empty()) {
                 double v = 0;

@@ -39,8 +39,10 @@ void releaseCmdSlozStream() { g_side = -1; }
 
 void cmdSloz(FormKV& f, KALVOST& k)
 {
-    if (!PrevezmiVstup(f, k))
-        return;
+    // A field the transfer cannot read has already been reported; the composition
+    // may still be entered before the construction data, as long as the checks
+    // below find the flows, temperatures and pressures.
+    PrevezmiVstup(f, k);
     if (!allEntered(f, k)) {
         userIO().message(
             "Dříve než zadáváte složení, musí být zadány všechny teploty a tlaky a průtoky na listu "

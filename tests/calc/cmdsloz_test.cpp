@@ -198,6 +198,21 @@ TEST_F(CmdSlozTest, MissingPressureRefusesAndShowsTheBalanceTab)
     EXPECT_TRUE(inputPrompts().empty());
 }
 
+TEST_F(CmdSlozTest, CompositionsCanBeEnteredBeforeTheConstruction)
+{
+    // A new exchanger: the balance tab filled, the construction fields still empty.
+    for (int i = 0; i <= 22; ++i)
+        f.text("txtPark", i).clear();
+    tube->script = {1};
+    io.inputs = {"0", ""};
+    kv::cmdSloz(f, k);
+    // The transfer reports the first empty field, then the dialog still opens.
+    ASSERT_FALSE(io.boxes().empty());
+    EXPECT_EQ(io.boxes()[0].title, "Sejmi data");
+    EXPECT_EQ(tube->calls.size(), 4u);
+    EXPECT_EQ(k.Tr->S().Nsloz(), 1);
+}
+
 TEST_F(CmdSlozTest, MoreThanTwentyOneComponentsIsAnIndexError)
 {
     tube->script = {22};

@@ -99,6 +99,47 @@ size_t scanNumber(std::string_view s, double& v, bool& range)
     return i;
 }
 
+// Strict UTF-8: no stray continuation bytes, overlong forms, surrogates or
+// truncated sequences. UDUNITS skips such bytes, which would let "5 \xff"
+// read as a plain 5.
+bool validUtf8(std::string_view s)
+{
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        size_t len = 0;
+        unsigned cp = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+            cp = b & 0x1Fu;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            cp = b & 0x0Fu;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            cp = b & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + len > s.size())
+            return false;
+        for (size_t k = 1; k < len; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0u) != 0x80u)
+                return false;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
 struct StringHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -278,7 +319,7 @@ private:
 
     int parse(const std::string& text)
     {
-        if (!m_system || text.empty())
+        if (!m_system || text.empty() || !validUtf8(text))
             return -1;
         // Every word of a unit starts with a letter or a symbol: "2" or "1e3"
         // after a number is a second number, not a scale factor. Time origins

@@ -105,6 +105,13 @@ TEST(NumberReader, RefusesWhatItCannotReadAndLeavesTheValue)
         "kW",
         "kW 5 MW 3",
         "1.5e",
+        // bytes that are no UTF-8, after the number or as the leading unit
+        "5 \xff",
+        "5 m\xfe",
+        "5 \xc3",
+        "5 \xb0",
+        "\xff 5",
+        "5 \xed\xa0\x80",
     };
     for (const char* t : bad) {
         SCOPED_TRACE(t);

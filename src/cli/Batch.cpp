@@ -281,6 +281,7 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
     const bool loaded = k.NactiVysledek >= 0 && io.errorsSince(0) == 0 && f.textOf("lblFile") == o.file;
 
     CalcOutcome calc;
+    SolveSummary calcSolve;  // the analysis solves again; the status is the calculation's
     std::optional<AnalysisOutcome> analysis;
     size_t reportStart = st.VyslText.size();
     if (loaded) {
@@ -288,6 +289,7 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
         const size_t boxesBefore = io.shown().size();
         cmdVypoc(f, k);
         calc = judgeCalculation(f);
+        calcSolve = EquationSolver::instance().lastSummary();
         // A singular solve shows no box, only the window's status caption; without
         // it the batch run would fail with nothing said.
         if (calc.exitCode != ExitConverged && io.shown().size() == boxesBefore)
@@ -315,10 +317,9 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
         w.value("converged", calc.exitCode == ExitConverged);
         w.value("lblStav", f.textOf("lblStav"));
         if (calc.solverRan) {
-            const SolveSummary& s = EquationSolver::instance().lastSummary();
-            w.value("solverStatus", s.status);
-            w.value("iterations", s.iterations);
-            w.value("finalResidualNorm", s.finalResidualNorm);
+            w.value("solverStatus", calcSolve.status);
+            w.value("iterations", calcSolve.iterations);
+            w.value("finalResidualNorm", calcSolve.finalResidualNorm);
         }
         w.endObject();
         w.beginArray("messages");

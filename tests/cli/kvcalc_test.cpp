@@ -331,6 +331,9 @@ TEST(KvcalcAnalysis, TableCsvAndJsonAgree)
 
     const auto json = runKvcalc({"--analyza", "0", "6", "10", "1", "--json", file});
     ASSERT_EQ(json.exitCode, 0);
+    // The status describes the calculation, not the analysis' last solve.
+    const J st = root(json)["status"];
+    EXPECT_EQ(QString::number(st["iterations"].i()) + QStringLiteral("  iterací"), st["lblStav"].s());
     const J a = root(json)["analysis"];
     EXPECT_EQ(a["AnalPocet"].i(), 5);
     ASSERT_EQ(a["AnalVysl"].a().size(), 5);

@@ -2,6 +2,7 @@
 // Exchangers and mixtures shared by the correlation and solver tests.
 #include "model/KALVOST.h"
 #include "model/RunError.h"
+#include "support/Errors.h"
 #include "support/FakeMixture.h"
 
 #include <gtest/gtest.h>
@@ -121,17 +122,6 @@ inline void waterWater(kv::KALVOST& k)
     k.Natok = 1;
     k.TrTyp = -1;
     k.PlTyp = 1;
-}
-
-// The error number a call raises, 0 when it returns.
-inline int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const kv::RunError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 }  // namespace kvtest

@@ -4,6 +4,7 @@
 #include "report/XlsxExport.h"
 
 #include "support/TempDir.h"
+#include "support/Zip.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One member of a zip archive, through the unzip tool.
-std::string member(const fs::path& zip, const std::string& name)
-{
-    const std::string cmd = "unzip -p '" + zip.string() + "' '" + name + "'";
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
+std::string member(const fs::path& zip, const std::string& name) { return kvtest::zipMember(zip.string(), name); }
 
 std::string unescape(std::string s)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/Zip.h"
 // Helpers of the window tests: a main window with a fresh exchanger and program
 // state, typing into its fields, and answering the next modal dialog.
 #include "calc/ProgramState.h"
@@ -94,19 +95,6 @@ void onNextModal(std::function<void(W*)> fn)
     timer->start();
 }
 
-// One member of a zip archive (a workbook or a document), through unzip.
-inline std::string zipMember(const std::string& zip, const std::string& name)
-{
-    const std::string cmd = "unzip -p '" + zip + "' '" + name + "'";
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
+using kvtest::zipMember;
 
 }  // namespace kvui_test

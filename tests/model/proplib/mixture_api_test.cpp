@@ -3,6 +3,8 @@
 #include "model/ScriptedIO.h"
 #include "model/proplib/CompositionDialog.h"
 
+#include "support/Errors.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,15 +14,7 @@ using namespace kv;
 
 namespace {
 
-int errorOf(auto&& f)
-{
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kvtest::errorOf;
 
 // A composition dialog that answers from the test and remembers what it was shown.
 class ScriptedDialog final : public CompositionDialog {

@@ -10,7 +10,7 @@
 #include "model/Area.h"
 #include "proplib/EquationSolver.h"
 #include "proplib/Utility.h"
-#include "solver/Aplik.h"
+#include "solver/Engine.h"
 #include "solver/SolveSteps.h"
 #include "solver/Validity.h"
 
@@ -116,29 +116,33 @@ std::string formatX(double x, bool dvojita) { return dvojita ? formatNumber(x) :
 
 class Run {
 public:
-    Run(FormKV& f, KALVOST& k) : m_f(f), m_k(k), m_st(analState()) {}
+    Run(FormKV& f, const KALVOST& k) : m_f(f), m_base(k), m_st(analState()) {}
 
     // One point; false ends the loop (the recorded series is full). Every point
-    // starts from the members the previous point left: its solution when it was
-    // computed, otherwise what it started from.
+    // is the base exchanger with the varied value, started from the record the
+    // point before it left: its solution when it was computed, otherwise what
+    // it started from. The base itself is never changed.
     template <class T>
     bool point(T x)
     {
         if (m_st.AnalPocet >= kAnalMaxBodu)
             return false;
-        setVaried(m_k, m_st.AnalProm, static_cast<double>(x));
-        const Members start = Members::of(m_k);
+        engine::Case c{m_previous, pointOptions()};
         AnalBod b;
         b.x = static_cast<double>(x);
         int16_t ID = 0;
         try {
-            solvePoint(b, ID);
+            setVaried(c.record, m_st.AnalProm, static_cast<double>(x));
+            const Members start = Members::of(c.record);
+            engine::Result r = engine::rate(c);
+            judgePoint(r, b, ID);
+            if (!analBodSpocten(b.stav))
+                start.restore(r.record);
+            m_previous = std::move(r.record);
         } catch (const std::exception& e) {
             const RunError r = asRunError(e);
             failed(b, r.number(), r.description());
         }
-        if (!analBodSpocten(b.stav))
-            start.restore(m_k);
         tableRow(b, ID);
 
         const T od = static_cast<T>(m_st.AnalOd);
@@ -155,57 +159,57 @@ public:
         return true;
     }
 
-    // The calculation's input checks, the solve, the pressure drops and the
-    // validity of one point, into b.
-    void solvePoint(AnalBod& b, int16_t& ID)
+    // A point is solved as the calculation solves, from the coefficients the
+    // point before it left, and judged without the second opinion's checks.
+    static engine::Options pointOptions()
     {
-        // The roles stay those of the calculation: a varied inlet may leave the
-        // previous outlet on its wrong side as a start value, and the stream is
-        // still the one the user meant; the validity check judges the result.
-        std::string refusal = designDataRefusal(m_k);
-        if (refusal.empty()) {
-            loadSolutionVector(m_k);
-            m_k.FyzVlast();
-            if (m_k.ReP.value_or(0.0) < 0)
-                refusal = kTextNegativeShellRe;
-        }
-        if (!refusal.empty()) {
-            b.stav = AnalBodStav::Odmitnut;
-            b.duvod = oneLine(refusal);
+        engine::Options o;
+        o.damping = kDamping;
+        o.maxIterations = kMaxIterations;
+        o.startCoefficients = false;
+        o.secondSolution = false;
+        o.shellChecks = false;
+        return o;
+    }
+
+    // What the rating of one point says, into b.
+    void judgePoint(const engine::Result& r, AnalBod& b, int16_t& ID)
+    {
+        // A step that raised makes the point impossible, whatever stage it reached.
+        if (!r.errors.empty()) {
+            failed(b, r.errors.front().number, r.errors.front().description);
             return;
         }
-
-        std::array<double, 10> sol{};
-        std::copy(m_k.xxVec().begin() + 1, m_k.xxVec().begin() + 10, sol.begin() + 1);
-        Aplik aplik(m_k);
-        ID = solveEquations(aplik, 3, 3, 8, sol, m_ip, m_work, kSolveTolerance, kDamping, kMaxIterations, m_solverWork)
-                 .status;
-        std::copy(sol.begin() + 1, sol.begin() + 10, m_k.xxVec().begin() + 1);
-        // The pressure drops read the flows and terminal temperatures from the
-        // members, so the solution goes there first.
-        writeBack(m_k);
-        if (m_k.IPOM(7) == 1)
-            m_k.setxx(8, areaFromLength(m_k.Ntrub, m_k.Dtrubo, m_k.xx(8)));
-        b.u1 = m_k.xx(m_ip[1]);
-        b.u2 = m_k.xx(m_ip[2]);
-        b.u3 = m_k.xx(m_ip[3]);
-        b.Pterm = m_k.Pterm;
-        b.Kprostup = m_k.Kprostup;
+        if (r.stage == engine::Stage::Refused) {
+            b.stav = AnalBodStav::Odmitnut;
+            b.duvod = oneLine(r.refusal());
+            return;
+        }
+        const KALVOST& k = r.record;
+        ID = r.status;
+        std::array<double, 10> sol = r.x;
+        // The area is recorded as an area, not as the solver's tube length.
+        if (k.IPOM(7) == 1)
+            sol[8] = areaFromLength(k.Ntrub, k.Dtrubo, sol[8]);
+        b.u1 = sol[static_cast<size_t>(m_ip[1])];
+        b.u2 = sol[static_cast<size_t>(m_ip[2])];
+        b.u3 = sol[static_cast<size_t>(m_ip[3])];
+        b.Pterm = k.Pterm;
+        b.Kprostup = k.Kprostup;
         if (ID > 0) {
             b.stav = AnalBodStav::Nekonvergoval;
             return;
         }
-        if (const Validity v = checkValidity(m_k); !v.valid()) {
+        if (r.stage != engine::Stage::Complete) {
             b.stav = AnalBodStav::Nemozny;
-            b.duvod = v.impossible.front();
+            b.duvod = r.validity.impossible.empty() ? std::string() : r.validity.impossible.front();
             return;
         }
-        m_k.TlakZtrTrubky(&b.dPtr);
-        m_k.TlakZtrPlast(&b.dPpl);
-        const Validity v = checkValidity(m_k);
-        b.stav = v.warnings.empty() ? AnalBodStav::Platny : AnalBodStav::Varovani;
-        if (!v.warnings.empty())
-            b.duvod = v.warnings.front();
+        b.dPtr = r.dPtrTotal;
+        b.dPpl = r.dPplTotal;
+        b.stav = r.validity.warnings.empty() ? AnalBodStav::Platny : AnalBodStav::Varovani;
+        if (!r.validity.warnings.empty())
+            b.duvod = r.validity.warnings.front();
     }
 
     // A run-time error in a step of the point: the point is impossible, the run goes on.
@@ -248,9 +252,10 @@ public:
             return;
         }
         std::array<int16_t, 4> ip{};
-        if (!selectUnknowns(m_k, ip))
+        if (!selectUnknowns(m_base, ip))
             return;
         m_ip = ip;
+        m_previous = m_base;
         m_f.c("pbAn").visible = true;
 
         m_T = "\r\nANALÝZA CITLIVOSTI\r\n\r\n" + m_st.AnalNazev;
@@ -282,11 +287,10 @@ public:
 
 private:
     FormKV& m_f;
-    KALVOST& m_k;
+    const KALVOST& m_base;
+    KALVOST m_previous;  // the record the point before left
     AnalState& m_st;
     std::array<int16_t, 4> m_ip{};
-    std::array<double, 11> m_work{};
-    SolverWork m_solverWork;  // reused by the solve of every point
     std::string m_T;
     std::string m_firstError;
 };

@@ -22,6 +22,17 @@ namespace kv {
 // An owned stream created on first access.
 class OwnedProud {
 public:
+    OwnedProud() = default;
+    // A copy owns a copy of the stream (or none, as the original).
+    OwnedProud(const OwnedProud& o) : m_p(o.m_p ? std::make_unique<Proud>(*o.m_p) : nullptr) {}
+    OwnedProud& operator=(const OwnedProud& o)
+    {
+        if (this != &o)
+            m_p = o.m_p ? std::make_unique<Proud>(*o.m_p) : nullptr;
+        return *this;
+    }
+    OwnedProud(OwnedProud&&) noexcept = default;
+    OwnedProud& operator=(OwnedProud&&) noexcept = default;
     Proud* operator->() { return &get(); }
     const Proud* operator->() const { return &get(); }
     Proud& operator*() { return get(); }
@@ -45,8 +56,12 @@ class KALVOST : public Residual {
 public:
     KALVOST() = default;
     ~KALVOST() override = default;
-    KALVOST(const KALVOST&) = delete;
-    KALVOST& operator=(const KALVOST&) = delete;
+    // A record is a value: a copy has streams and mixtures of its own, so a
+    // calculation on the copy leaves the original as it was.
+    KALVOST(const KALVOST&) = default;
+    KALVOST& operator=(const KALVOST&) = default;
+    KALVOST(KALVOST&&) = default;
+    KALVOST& operator=(KALVOST&&) = default;
 
     std::string Nazev;
     std::string Kod;

@@ -24,6 +24,9 @@ struct DataRangeNote {
 class Smes {
 public:
     virtual ~Smes() = default;
+    // An independent copy: the same components, fractions' state and remembered
+    // values, so that a copied exchanger record is a value of its own.
+    virtual std::unique_ptr<Smes> clone() const = 0;
 
     virtual void ResetujSmes() = 0;
     virtual void ZadejSmes() = 0;

@@ -73,6 +73,7 @@ std::string pairDescription(const proplib::AqueousPair& p, double w)
 
 class Mixture final : public Smes {
 public:
+    std::unique_ptr<Smes> clone() const override { return std::make_unique<Mixture>(*this); }
     void ResetujSmes() override { m_bound = false; }
     // The dialog proposes the current components; nothing to set up beforehand.
     void ZadejSmes() override {}

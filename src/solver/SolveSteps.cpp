@@ -107,6 +107,14 @@ int16_t checkDesignData(KALVOST& k)
 
 bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip)
 {
+    if (listUnknowns(k, ip))
+        return true;
+    refuse(kTextBadUnknowns);
+    return false;
+}
+
+bool listUnknowns(const KALVOST& k, std::span<int16_t> ip)
+{
     if (ip.size() < 4)
         raise(ErrSubscript);
     int count = 0;
@@ -120,10 +128,7 @@ bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip)
     // balance would be fixed twice.
     const bool tubeSide = k.IPOM(0) || k.IPOM(2) || k.IPOM(4) || k.IPOM(6);
     const bool shellSide = k.IPOM(1) || k.IPOM(3) || k.IPOM(5) || k.IPOM(6);
-    if (count == 3 && next == 4 && tubeSide && shellSide)
-        return true;
-    refuse(kTextBadUnknowns);
-    return false;
+    return count == 3 && next == 4 && tubeSide && shellSide;
 }
 
 void setStartCoefficients(KALVOST& k)

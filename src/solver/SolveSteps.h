@@ -47,6 +47,8 @@ int16_t checkDesignData(KALVOST& k);
 // unknowns with at least one on each side or the heat duty; otherwise shows the
 // box and returns false.
 bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip);
+// The same without the box.
+bool listUnknowns(const KALVOST& k, std::span<int16_t> ip);
 
 // Alfakon from the wall and both fouling layers, start coefficients 180/150 in
 // Alfai0/Alfao0 and Alfai/Alfao, and the start Kprostup.

@@ -19,6 +19,7 @@ namespace kvtest {
 // and composition a routine asked.
 class ProbeMixture final : public kv::Smes {
 public:
+    std::unique_ptr<kv::Smes> clone() const override { return std::make_unique<ProbeMixture>(*this); }
     explicit ProbeMixture(FakeProps p = {}, int16_t n = 1) : props(p), m_n(n) {}
     struct Call {
         std::string what;

@@ -1,0 +1,178 @@
+#include "solver/Engine.h"
+
+#include "base/Format.h"
+#include "base/LineEnd.h"
+#include "base/RunError.h"
+#include "proplib/Utility.h"
+#include "solver/Aplik.h"
+#include "solver/AreaReach.h"
+#include "solver/SecondSolution.h"
+#include "solver/SolveSteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+namespace kv::engine {
+
+namespace {
+
+class Rating {
+public:
+    explicit Rating(const Case& c) : m_o(c.options) { m_r.record = c.record; }
+
+    Result run();
+
+private:
+    // One step: a run-time error is recorded with its number and description,
+    // and the rating goes on or stops as the caller decides.
+    template <class Fn>
+    bool step(Fn&& fn)
+    {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            const RunError r = asRunError(e);
+            m_r.errors.push_back({r.number(), r.description()});
+            add("step-error", Severity::Error, runErrorText("Výpočet", r));
+        }
+        return false;
+    }
+    void add(const char* code, Severity s, std::string text) { m_r.findings.push_back({code, s, std::move(text)}); }
+    Result refuse(const char* code, const std::string& text)
+    {
+        add(code, Severity::Error, text);
+        return std::move(m_r);
+    }
+    // The validity of the record as it stands; before the pressure drops the
+    // record holds none of its own, so only the impossible findings count then.
+    bool judge(bool final);
+    void notConverged();
+
+    const Options& m_o;
+    Result m_r;
+};
+
+Result Rating::run()
+{
+    KALVOST& k = m_r.record;
+    std::string refusal;
+    if (!step([&] { refusal = designDataRefusal(k); }))
+        return std::move(m_r);
+    if (!refusal.empty())
+        return refuse("design-data", refusal);
+    bool listed = false;
+    if (!step([&] { listed = listUnknowns(k, m_r.unknowns); }))
+        return std::move(m_r);
+    if (!listed)
+        return refuse("unknowns", kTextBadUnknowns);
+    m_r.stage = Stage::Checked;
+
+    if (m_o.startCoefficients)
+        step([&] { setStartCoefficients(k); });
+    step([&] { loadSolutionVector(k); });
+    if (!step([&] { k.FyzVlast(); }))
+        return std::move(m_r);
+    if (k.ReP.value_or(0.0) < 0) {
+        m_r.stage = Stage::Refused;
+        return refuse("shell-reynolds", kTextNegativeShellRe);
+    }
+
+    std::array<double, 10>& x = m_r.x;
+    std::copy(k.xxVec().begin() + 1, k.xxVec().begin() + 10, x.begin() + 1);
+    std::array<double, 11> work{};
+    Aplik aplik(k);
+    const bool solved = step([&] {
+        m_r.summary =
+            solveEquations(aplik, 3, 3, 8, x, m_r.unknowns, work, kSolveTolerance, m_o.damping, m_o.maxIterations);
+    });
+    if (!solved)
+        return std::move(m_r);
+    m_r.status = m_r.summary->status;
+    m_r.iterations = m_r.summary->iterations;
+    m_r.stage = Stage::Solved;
+    if (m_r.status > 0) {
+        notConverged();
+        return std::move(m_r);
+    }
+
+    if (m_o.secondSolution)
+        step([&] { m_r.otherSolution = otherSolution(k, aplik, x, m_r.unknowns, m_o.damping, m_o.maxIterations); });
+    std::copy(x.begin() + 1, x.begin() + 10, k.xxVec().begin() + 1);
+    m_r.usedTrTyp = k.TrTyp;
+    m_r.usedPlTyp = k.PlTyp;
+    step([&] { writeBack(k); });
+    if (!judge(false))
+        return std::move(m_r);
+    m_r.stage = Stage::Judged;
+
+    if (m_o.pressureDrops) {
+        step([&] { k.TlakZtrTrubky(&m_r.dPtrTotal); });
+        step([&] { k.TlakZtrPlast(&m_r.dPplTotal); });
+    }
+    if (m_o.shellChecks)
+        step([&] { m_r.checks = evaluateShellChecks(k); });
+    if (!judge(true))
+        return std::move(m_r);
+    for (const std::string& w : m_r.validity.warnings)
+        add("warning", Severity::Warning, w);
+    if (m_r.checks)
+        for (const std::string& w : m_r.checks->warnings)
+            add("shell-check", Severity::Warning, w);
+    m_r.stage = Stage::Complete;
+    return std::move(m_r);
+}
+
+void Rating::notConverged()
+{
+    KALVOST& k = m_r.record;
+    // The record is evaluated at the final iterate, for what it says of that
+    // point; its members keep the estimates the rating started from.
+    std::array<double, 4> FF{};
+    std::array<double, 11> work{};
+    step([&] {
+        Aplik aplik(k);
+        aplik.FUN(m_r.x, FF, 3, work);
+    });
+    if (m_r.status == SolveIterationLimit)
+        add("iteration-limit", Severity::Note,
+            "Překročen max.počet iterací " + std::to_string(m_o.maxIterations) + kCrLf +
+                "Suma Abs reziduí = " + formatNumber(std::fabs(FF[1]) + std::fabs(FF[2]) + std::fabs(FF[3])));
+    std::string reach;
+    step([&] { reach = areaOutOfReach(k, m_r.x); });
+    if (!reach.empty())
+        add("area-out-of-reach", Severity::Note, reach);
+    else if (heatAndAreaUnknown(k))
+        add("heat-area-hint", Severity::Note, kTextHeatAreaHint);
+}
+
+bool Rating::judge(bool final)
+{
+    Validity v = checkValidity(m_r.record, m_r.usedTrTyp, m_r.usedPlTyp, m_r.errors);
+    if (!m_r.otherSolution.empty())
+        v.warnings.push_back(m_r.otherSolution);
+    if (!final)
+        v.warnings.clear();
+    m_r.validity = std::move(v);
+    if (m_r.validity.valid())
+        return true;
+    for (const std::string& line : m_r.validity.impossible)
+        add("impossible", Severity::Impossible, line);
+    return false;
+}
+
+}  // namespace
+
+std::string Result::refusal() const
+{
+    for (const Finding& f : findings)
+        if (f.severity == Severity::Error)
+            return f.text;
+    return {};
+}
+
+Result rate(const Case& c) { return Rating(c).run(); }
+
+}  // namespace kv::engine

@@ -14,9 +14,7 @@
 #include "proplib/Utility.h"
 #include "report/DruhyNazor.h"
 #include "report/Report.h"
-#include "solver/Aplik.h"
-#include "solver/AreaReach.h"
-#include "solver/SecondSolution.h"
+#include "solver/Engine.h"
 #include "solver/SolveSteps.h"
 #include "solver/Validity.h"
 
@@ -78,8 +76,10 @@ private:
     void hideProgress() { m_f.c("pbAn").visible = false; }
 
     void saveInput();
-    void solve();
-    void resultFields();
+    // The engine's findings before the judgement, as boxes in the order they
+    // arose; false when the rating was refused before the solve.
+    bool showFindings(const engine::Result& r);
+    void resultFields(const engine::Result& r);
     void markVelocities();
     void report();
     // The validity of the record as it stands; false after the impossible box.
@@ -92,9 +92,6 @@ private:
     ProgramState& m_ps;
 
     std::array<int16_t, 22> m_ip{};   // list of unknowns, xx indices in 1..3
-    std::array<double, 10> m_x{};     // the solver's copy of xx(0..9)
-    std::array<double, 4> m_FF{};     // residuals 1..3
-    std::array<double, 11> m_work{};  // solver work array
     int16_t m_status = 0;
     int16_t m_iterations = 0;
     int16_t m_usedTrTyp = 0;  // the roles the balance was solved with
@@ -149,30 +146,28 @@ void Calculation::run()
         saveInput();
 
     showProgress(1);
+    // The start coefficients and the roles of the entered estimates are shown
+    // while the engine solves; the residuals take each stream's direction from them.
     step([&] { setStartCoefficients(m_k); });
     step([&] { ZobrazData(m_f, m_k); });
-    step([&] { loadSolutionVector(m_k); });
-    bool propertiesOk = true;
-    step([&] { propertiesOk = startProperties(m_k); });
-    if (!propertiesOk)
+
+    m_ps.TlumKonst = m_ps.TlumZakl;
+    engine::Options options;
+    options.damping = m_ps.TlumKonst;
+    options.maxIterations = static_cast<int16_t>(m_ps.MaxIT);
+    options.startCoefficients = false;  // set and shown above
+    const engine::Result r = engine::rate(m_k, options);
+    if (!showFindings(r))
         return;
     m_out.stage = CalcStage::Prepared;
     m_f.setProgress(10);
-
-    std::copy(m_k.xxVec().begin() + 1, m_k.xxVec().begin() + 10, m_x.begin() + 1);
-    m_ps.TlumKonst = m_ps.TlumZakl;
-    // The status starts as "not converged", so that a solve that raised is never
-    // taken for a converged one.
-    m_status = SolveIterationLimit;
-    bool solved = false;
     m_out.solverRan = true;
-    step([&] {
-        solve();
-        solved = true;
-    });
+    m_status = r.status;
+    m_iterations = r.iterations;
+    m_out.summary = r.summary;
     m_out.solverStatus = m_status;
     m_out.iterations = m_iterations;
-    if (!solved) {
+    if (r.stage < engine::Stage::Solved) {
         m_f.setStatus("Nespočteno!");
         hideProgress();
         return;
@@ -180,76 +175,49 @@ void Calculation::run()
     m_out.stage = CalcStage::Solved;
     m_f.setProgress(25);
 
+    // A solve that did not converge leaves the estimates the user entered, in
+    // the fields and in the record (and so in a saved file): its last iterate
+    // is no answer and no better start.
     if (m_status > 0) {
-        step([&] {
-            Aplik aplik(m_k);
-            aplik.FUN(m_x, m_FF, 3, m_work);
-        });
         m_f.setStatus("Nespočteno!");
-        if (m_status == SolveIterationLimit) {
+        if (m_status == SolveIterationLimit)
             m_f.setStatus(std::to_string(m_iterations) + "  it. DIVERGENCE!");
-            step([&] {
-                const double sum = std::fabs(m_FF[1]) + std::fabs(m_FF[2]) + std::fabs(m_FF[3]);
-                userIO().message("Překročen max.počet iterací " + std::to_string(m_ps.MaxIT) + kCrLf +
-                                     "Suma Abs reziduí = " + formatNumber(sum),
-                                 "KV", Icon::Information);
-            });
-        }
         if (m_status == SolveSingular)
             m_f.setStatus(std::to_string(m_iterations) + "  it. SINGULARITA!");
-        // No estimate helps when no area reaches the entered temperatures.
-        std::string reach;
-        step([&] { reach = areaOutOfReach(m_k, m_x); });
-        if (!reach.empty())
-            userIO().message(reach, "KV", Icon::Information);
-        if (heatAndAreaUnknown(m_k)) {
-            if (reach.empty())
-                userIO().message(kTextHeatAreaHint, "KV", Icon::Information);
-            return;
-        }
+        hideProgress();
+        return;
     }
 
-    // Where the unknowns admit a second solution, say so when a cheap test finds one.
-    if (m_status == 0)
-        step([&] {
-            Aplik aplik(m_k);
-            m_otherSolution = otherSolution(m_k, aplik, m_x, m_ip, m_ps.TlumKonst, static_cast<int16_t>(m_ps.MaxIT));
-        });
-    std::copy(m_x.begin() + 1, m_x.begin() + 10, m_k.xxVec().begin() + 1);
-    m_usedTrTyp = m_k.TrTyp;
-    m_usedPlTyp = m_k.PlTyp;
-    step([&] { writeBack(m_k); });
-
+    m_otherSolution = r.otherSolution;
+    m_usedTrTyp = r.usedTrTyp;
+    m_usedPlTyp = r.usedPlTyp;
     step([&] { m_f.c("txtPar", 7).toolTip = "Délka trubek (m) " + formatPicture(m_k.xx(8), "#.000"); });
     m_ps.VyslZacatek = static_cast<long>(utf8Length(m_f.textOf("txtRes")));
     step([&] { ZobrazData(m_f, m_k); });
     m_f.setProgress(50);
-    resultFields();
+    resultFields(r);
     m_out.stage = CalcStage::Written;
 
     // The residuals take each stream's direction from the roles of the entered
     // estimates; a solution that satisfies them can still run the other way, go
     // below 0 K or break the second law: it is not shown as a solution.
-    if (m_status != 0 || !judge(false)) {
+    if (!judge(false) || r.stage < engine::Stage::Judged) {
         hideProgress();
         return;
     }
 
     m_f.setProgress(70);
-    step([&] { m_k.TlakZtrTrubky(); });
     step([&] { ZobrazTlakTrubky(m_f, m_k); });
     m_f.setProgress(90);
-    step([&] { m_k.TlakZtrPlast(); });
     step([&] { ZobrazTlakPlast(m_f, m_k); });
     // The second opinion and the mechanical checks. Their findings join the
     // result's warnings in the outcome and the report; in the window they are
     // red marks and the lines under the fields, as velocities are, not a box.
-    step([&] {
-        m_checks.reset();
-        m_checks = evaluateShellChecks(m_k);
-        ZobrazDruhyNazor(m_f, m_k, *m_checks);
+    m_checks = r.checks;
+    if (m_checks) {
+        step([&] { ZobrazDruhyNazor(m_f, m_k, *m_checks); });
         m_checkWarnings = m_checks->warnings;
-    });
+    }
     // A failed pressure-drop or check step leaves the run without a result as well.
     if (!judge(true)) {
         hideProgress();
@@ -309,46 +277,34 @@ void Calculation::saveInput()
     });
 }
 
-void Calculation::solve()
+bool Calculation::showFindings(const engine::Result& r)
 {
-    Aplik aplik(m_k);
-    const SolveSummary s = solveEquations(aplik, 3, 3, 8, m_x, m_ip, m_work, kSolveTolerance, m_ps.TlumKonst,
-                                          static_cast<int16_t>(m_ps.MaxIT));
-    m_status = s.status;
-    m_iterations = s.iterations;
-    m_out.summary = s;
+    size_t error = 0;
+    bool refused = false;
+    for (const engine::Finding& f : r.findings) {
+        if (f.code == "step-error") {
+            const StepError& e = r.errors[error++];
+            fail(e.number, e.description);
+        } else if (f.severity == engine::Severity::Error) {
+            userIO().message(f.text, "KV", Icon::Error);
+            refused = true;
+        } else if (f.severity == engine::Severity::Note) {
+            userIO().message(f.text, "KV", Icon::Information);
+        }
+    }
+    return !refused;
 }
 
-void Calculation::resultFields()
+void Calculation::resultFields(const engine::Result& r)
 {
-    // Locals start at 0 as the command's own variables do; a failing formula
-    // leaves its value and the field after it shows what is there.
-    float dT1 = 0, dT2 = 0, r = 0, dTef = 0;
-    double dTln = 0, F = 0;
-    step([&] { dT1 = m_k.Tplasto - m_k.Ttrubi; });
-    step([&] { dT2 = m_k.Tplasti - m_k.Ttrubo; });
-    step([&] {
-        r = toSingle(cdiv(dT1, dT2));
-        if (r < 0)
-            r = std::fabs(r);
-    });
-    // Equal terminal differences (a balanced counter-flow exchanger) have the
-    // logarithmic mean equal to that difference, the limit of the formula.
-    step([&] { dTln = dT1 == dT2 ? std::fabs(static_cast<double>(dT1)) : std::fabs(cdiv(dT1 - dT2, clog(r))); });
-    step([&] { dTef = toSingle(cdiv(cdiv(m_k.Q, m_k.Kprostup), m_k.Plocha)); });
-    step([&] { F = cdiv(dTef, dTln); });
-
     step([&] { m_f.text("txtTr", 1) = formatNumber(m_k.Alfai); });
     step([&] { m_f.text("txtTr", 2) = formatNumber(m_k.Alfao); });
-    step([&] { m_f.text("txtTr", 3) = formatNumber(dTln); });
+    step([&] { m_f.text("txtTr", 3) = formatNumber(r.dTln); });
     step([&] { m_f.text("txtTr", 5) = formatNumber(m_k.Twi); });
     step([&] { m_f.text("txtTr", 6) = formatNumber(m_k.Two); });
-    step([&] { m_f.text("txtTr", 18) = formatNumber(F); });
-    step([&] { m_f.text("txtTr", 19) = formatNumber(dTef); });
-    step([&] {
-        const float kS = toSingle(static_cast<double>(m_k.Plocha) * m_k.Kprostup);
-        m_f.text("txtTr", 20) = formatNumber(cdiv(kS, m_k.WTr.value_or(0.0)));
-    });
+    step([&] { m_f.text("txtTr", 18) = formatNumber(r.F); });
+    step([&] { m_f.text("txtTr", 19) = formatNumber(r.dTef); });
+    step([&] { m_f.text("txtTr", 20) = formatNumber(r.kAperW); });
 }
 
 void Calculation::markVelocities()

@@ -1,5 +1,6 @@
 #include "solver/Engine.h"
 
+#include "base/CheckedMath.h"
 #include "base/Format.h"
 #include "base/LineEnd.h"
 #include "base/RunError.h"
@@ -20,9 +21,9 @@ namespace {
 
 class Rating {
 public:
-    explicit Rating(const Case& c) : m_o(c.options) { m_r.record = c.record; }
+    Rating(KALVOST& k, const Options& o, Result& r) : m_k(k), m_o(o), m_r(r) {}
 
-    Result run();
+    void run();
 
 private:
     // One step: a run-time error is recorded with its number and description,
@@ -41,31 +42,29 @@ private:
         return false;
     }
     void add(const char* code, Severity s, std::string text) { m_r.findings.push_back({code, s, std::move(text)}); }
-    Result refuse(const char* code, const std::string& text)
-    {
-        add(code, Severity::Error, text);
-        return std::move(m_r);
-    }
+    void refuse(const char* code, const std::string& text) { add(code, Severity::Error, text); }
     // The validity of the record as it stands; before the pressure drops the
     // record holds none of its own, so only the impossible findings count then.
     bool judge(bool final);
     void notConverged();
+    void meanDifference();
 
+    KALVOST& m_k;
     const Options& m_o;
-    Result m_r;
+    Result& m_r;
 };
 
-Result Rating::run()
+void Rating::run()
 {
-    KALVOST& k = m_r.record;
+    KALVOST& k = m_k;
     std::string refusal;
     if (!step([&] { refusal = designDataRefusal(k); }))
-        return std::move(m_r);
+        return;
     if (!refusal.empty())
         return refuse("design-data", refusal);
     bool listed = false;
     if (!step([&] { listed = listUnknowns(k, m_r.unknowns); }))
-        return std::move(m_r);
+        return;
     if (!listed)
         return refuse("unknowns", kTextBadUnknowns);
     m_r.stage = Stage::Checked;
@@ -74,7 +73,7 @@ Result Rating::run()
         step([&] { setStartCoefficients(k); });
     step([&] { loadSolutionVector(k); });
     if (!step([&] { k.FyzVlast(); }))
-        return std::move(m_r);
+        return;
     if (k.ReP.value_or(0.0) < 0) {
         m_r.stage = Stage::Refused;
         return refuse("shell-reynolds", kTextNegativeShellRe);
@@ -89,13 +88,13 @@ Result Rating::run()
             solveEquations(aplik, 3, 3, 8, x, m_r.unknowns, work, kSolveTolerance, m_o.damping, m_o.maxIterations);
     });
     if (!solved)
-        return std::move(m_r);
+        return;
     m_r.status = m_r.summary->status;
     m_r.iterations = m_r.summary->iterations;
     m_r.stage = Stage::Solved;
     if (m_r.status > 0) {
         notConverged();
-        return std::move(m_r);
+        return;
     }
 
     if (m_o.secondSolution)
@@ -104,8 +103,9 @@ Result Rating::run()
     m_r.usedTrTyp = k.TrTyp;
     m_r.usedPlTyp = k.PlTyp;
     step([&] { writeBack(k); });
+    meanDifference();
     if (!judge(false))
-        return std::move(m_r);
+        return;
     m_r.stage = Stage::Judged;
 
     if (m_o.pressureDrops) {
@@ -115,19 +115,19 @@ Result Rating::run()
     if (m_o.shellChecks)
         step([&] { m_r.checks = evaluateShellChecks(k); });
     if (!judge(true))
-        return std::move(m_r);
+        return;
     for (const std::string& w : m_r.validity.warnings)
         add("warning", Severity::Warning, w);
     if (m_r.checks)
         for (const std::string& w : m_r.checks->warnings)
             add("shell-check", Severity::Warning, w);
     m_r.stage = Stage::Complete;
-    return std::move(m_r);
+    return;
 }
 
 void Rating::notConverged()
 {
-    KALVOST& k = m_r.record;
+    KALVOST& k = m_k;
     // The record is evaluated at the final iterate, for what it says of that
     // point; its members keep the estimates the rating started from.
     std::array<double, 4> FF{};
@@ -148,9 +148,33 @@ void Rating::notConverged()
         add("heat-area-hint", Severity::Note, kTextHeatAreaHint);
 }
 
+void Rating::meanDifference()
+{
+    const KALVOST& k = m_k;
+    Result& r = m_r;
+    step([&] { r.dT1 = k.Tplasto - k.Ttrubi; });
+    step([&] { r.dT2 = k.Tplasti - k.Ttrubo; });
+    step([&] {
+        r.ratio = toSingle(cdiv(r.dT1, r.dT2));
+        if (r.ratio < 0)
+            r.ratio = std::fabs(r.ratio);
+    });
+    // Equal terminal differences (a balanced counter-flow exchanger) have the
+    // logarithmic mean equal to that difference, the limit of the formula.
+    step([&] {
+        r.dTln = r.dT1 == r.dT2 ? std::fabs(static_cast<double>(r.dT1)) : std::fabs(cdiv(r.dT1 - r.dT2, clog(r.ratio)));
+    });
+    step([&] { r.dTef = toSingle(cdiv(cdiv(k.Q, k.Kprostup), k.Plocha)); });
+    step([&] { r.F = cdiv(r.dTef, r.dTln); });
+    step([&] {
+        const float kS = toSingle(static_cast<double>(k.Plocha) * k.Kprostup);
+        r.kAperW = cdiv(kS, k.WTr.value_or(0.0));
+    });
+}
+
 bool Rating::judge(bool final)
 {
-    Validity v = checkValidity(m_r.record, m_r.usedTrTyp, m_r.usedPlTyp, m_r.errors);
+    Validity v = checkValidity(m_k, m_r.usedTrTyp, m_r.usedPlTyp, m_r.errors);
     if (!m_r.otherSolution.empty())
         v.warnings.push_back(m_r.otherSolution);
     if (!final)
@@ -173,6 +197,19 @@ std::string Result::refusal() const
     return {};
 }
 
-Result rate(const Case& c) { return Rating(c).run(); }
+Result rate(const Case& c)
+{
+    Result r;
+    r.record = c.record;
+    Rating(r.record, c.options, r).run();
+    return r;
+}
+
+Result rate(KALVOST& k, const Options& o)
+{
+    Result r;
+    Rating(k, o, r).run();
+    return r;
+}
 
 }  // namespace kv::engine

@@ -78,6 +78,12 @@ struct Result {
     std::string otherSolution;      // the second-solution warning, "" when none
     std::optional<ShellChecks> checks;
     double dPtrTotal = 0, dPplTotal = 0;  // both pressure drops as the procedures return them
+    // The solution's mean temperature difference: terminal differences, their
+    // ratio, the logarithmic mean, the effective difference Q / (k A), the
+    // correction F = dTef / dTln and k A / W of the tube stream. Each stays 0
+    // when its formula raised (the error is among `errors`).
+    float dT1 = 0, dT2 = 0, ratio = 0, dTef = 0;
+    double dTln = 0, F = 0, kAperW = 0;
     std::vector<Finding> findings;
 
     // Converged to a possible exchanger (warnings or not).
@@ -87,5 +93,8 @@ struct Result {
 };
 
 Result rate(const Case& c);
+// The same on a record in place, for the window's own exchanger, whose streams
+// the window's dialogs hold: `record` of the Result is left empty.
+Result rate(KALVOST& record, const Options& options);
 
 }  // namespace kv::engine

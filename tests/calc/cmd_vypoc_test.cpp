@@ -422,14 +422,17 @@ TEST_F(CmdVypocTest, IterationLimitReportsDivergenceAndSkipsPressureDrops)
     EXPECT_TRUE(startsWith(text, "Překročen max.počet iterací 1\r\nSuma Abs reziduí = ")) << text;
     EXPECT_EQ(io.boxes()[0].icon, Icon::Information);
     EXPECT_EQ(f.statusLog, (std::vector<std::string>{"Počítám...", "Nespočteno!", "1  it. DIVERGENCE!"}));
-    EXPECT_EQ(f.progressLog, (std::vector<int>{1, 10, 25, 50}));
+    EXPECT_EQ(f.progressLog, (std::vector<int>{1, 10, 25}));
     EXPECT_FALSE(f.c("pbAn").visible);
     EXPECT_FALSE(k.dPtr.has_value());
     EXPECT_TRUE(programState().VyslText.empty());
-    // The last iterate is written back and shown.
-    EXPECT_NEAR(fieldValue(f, "txtPar", 4), k.Ttrubo, 1e-3);
-    EXPECT_NE(k.Ttrubo, 79.0f);
-    EXPECT_FALSE(f.textOf("txtTr", 1).empty());
+    // The estimates stay as entered, in the fields and in the record (so in a
+    // saved file); the last iterate is no result and is not shown.
+    EXPECT_EQ(f.textOf("txtPar", 4), "79");
+    EXPECT_EQ(f.textOf("txtPar", 5), "21");
+    EXPECT_EQ(k.Ttrubo, 79.0f);
+    EXPECT_EQ(k.Tplasto, 21.0f);
+    EXPECT_TRUE(f.textOf("txtTr", 1).empty());
 }
 
 TEST_F(CmdVypocTest, NonConvergedDutyAndAreaKeepTheEstimates)

@@ -88,7 +88,6 @@ private:
     void setUp(KALVOST& k, const Geometry& g, bool swapped) const;
 
     const Task& m_task;
-    EquationSolver m_solver;
     Start m_start;
     std::unique_ptr<Proud> m_streams[2];
 };

@@ -58,7 +58,7 @@ void Rating::run()
 {
     KALVOST& k = m_k;
     std::string refusal;
-    if (!step([&] { refusal = designDataRefusal(k); }))
+    if (m_o.checkDesignData && !step([&] { refusal = designDataRefusal(k); }))
         return;
     if (!refusal.empty())
         return refuse("design-data", refusal);
@@ -78,6 +78,9 @@ void Rating::run()
         m_r.stage = Stage::Refused;
         return refuse("shell-reynolds", kTextNegativeShellRe);
     }
+
+    if (m_o.beforeSolve && !step([&] { m_o.beforeSolve(k); }))
+        return;
 
     std::array<double, 10>& x = m_r.x;
     std::copy(k.xxVec().begin() + 1, k.xxVec().begin() + 10, x.begin() + 1);

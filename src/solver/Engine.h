@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,9 +43,15 @@ struct Options {
     // the coefficients the record holds are the start (an analysis point starts
     // from the point before it).
     bool startCoefficients = true;
+    // The design data checked as the user's entry is (off for a record whose
+    // geometry a caller generated and whose length is only a start estimate).
+    bool checkDesignData = true;
     bool secondSolution = true;  // look for the other root where two may exist
     bool pressureDrops = true;
     bool shellChecks = true;     // the second opinion and the mechanical checks
+    // Called after the start properties, before the solve: a better start for
+    // the unknowns (the design search's length from the effectiveness).
+    std::function<void(KALVOST&)> beforeSolve;
 };
 
 struct Case {

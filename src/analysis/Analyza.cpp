@@ -127,18 +127,19 @@ public:
     {
         if (m_st.AnalPocet >= kAnalMaxBodu)
             return false;
-        engine::Case c{m_previous, pointOptions()};
         AnalBod b;
         b.x = static_cast<double>(x);
         int16_t ID = 0;
         try {
-            setVaried(c.record, m_st.AnalProm, static_cast<double>(x));
-            const Members start = Members::of(c.record);
-            engine::Result r = engine::rate(c);
-            judgePoint(r, b, ID);
+            // Rated in place on the run's own copy of the base.
+            setVaried(m_previous, m_st.AnalProm, static_cast<double>(x));
+            const Members start = Members::of(m_previous);
+            engine::Options o = pointOptions();
+            o.work = &m_solverWork;
+            const engine::Result r = engine::rate(m_previous, o);
+            judgePoint(m_previous, r, b, ID);
             if (!analBodSpocten(b.stav))
-                start.restore(r.record);
-            m_previous = std::move(r.record);
+                start.restore(m_previous);
         } catch (const std::exception& e) {
             const RunError r = asRunError(e);
             failed(b, r.number(), r.description());
@@ -173,7 +174,7 @@ public:
     }
 
     // What the rating of one point says, into b.
-    void judgePoint(const engine::Result& r, AnalBod& b, int16_t& ID)
+    void judgePoint(const KALVOST& k, const engine::Result& r, AnalBod& b, int16_t& ID)
     {
         // A step that raised makes the point impossible, whatever stage it reached.
         if (!r.errors.empty()) {
@@ -185,7 +186,6 @@ public:
             b.duvod = oneLine(r.refusal());
             return;
         }
-        const KALVOST& k = r.record;
         ID = r.status;
         std::array<double, 10> sol = r.x;
         // The area is recorded as an area, not as the solver's tube length.
@@ -289,6 +289,7 @@ private:
     FormKV& m_f;
     const KALVOST& m_base;
     KALVOST m_previous;  // the record the point before left
+    SolverWork m_solverWork;  // reused by the solve of every point
     AnalState& m_st;
     std::array<int16_t, 4> m_ip{};
     std::string m_T;

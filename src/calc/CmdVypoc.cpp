@@ -85,7 +85,7 @@ private:
     // The validity of the record as it stands; false after the impossible box.
     // Before the pressure drops (`final` false) the record still holds those of
     // an earlier run, so only the impossible findings count then.
-    bool judge(bool final);
+    bool judge(bool final, const engine::Result& r);
 
     FormKV& m_f;
     KALVOST& m_k;
@@ -201,7 +201,7 @@ void Calculation::run()
     // The residuals take each stream's direction from the roles of the entered
     // estimates; a solution that satisfies them can still run the other way, go
     // below 0 K or break the second law: it is not shown as a solution.
-    if (!judge(false) || r.stage < engine::Stage::Judged) {
+    if (!judge(false, r) || r.stage < engine::Stage::Judged) {
         hideProgress();
         return;
     }
@@ -219,7 +219,7 @@ void Calculation::run()
         m_checkWarnings = m_checks->warnings;
     }
     // A failed pressure-drop or check step leaves the run without a result as well.
-    if (!judge(true)) {
+    if (!judge(true, r)) {
         hideProgress();
         return;
     }
@@ -238,11 +238,16 @@ void Calculation::run()
     m_out.stage = CalcStage::Complete;
 }
 
-bool Calculation::judge(bool final)
+bool Calculation::judge(bool final, const engine::Result& r)
 {
-    m_validity = checkValidity(m_k, m_usedTrTyp, m_usedPlTyp, m_errors);
-    if (!m_otherSolution.empty())
-        m_validity.warnings.push_back(m_otherSolution);
+    // The engine's own judgement, unless a display step failed since.
+    if (m_errors.size() == r.errors.size()) {
+        m_validity = final ? r.validity : r.solvedValidity;
+    } else {
+        m_validity = checkValidity(m_k, m_usedTrTyp, m_usedPlTyp, m_errors);
+        if (!m_otherSolution.empty())
+            m_validity.warnings.push_back(m_otherSolution);
+    }
     m_out.valid = m_validity.valid();
     m_out.impossible = m_validity.impossible;
     if (!final)

@@ -291,6 +291,7 @@ Rating Rater::rate(const Geometry& g, bool swapped)
         o.checkDesignData = false;
         o.shellChecks = false;
         o.beforeSolve = refineStartLength;
+        o.work = &m_work;
         const engine::Result e = engine::rate(k, o);
         r.iterations = e.iterations;
         if (!e.errors.empty()) {

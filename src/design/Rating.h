@@ -90,6 +90,7 @@ private:
     const Task& m_task;
     Start m_start;
     std::unique_ptr<Proud> m_streams[2];
+    SolverWork m_work;  // the solver's vectors, kept from one candidate to the next
 };
 
 }  // namespace kv::design

@@ -87,8 +87,9 @@ void Rating::run()
     std::array<double, 11> work{};
     Aplik aplik(k);
     const bool solved = step([&] {
-        m_r.summary =
-            solveEquations(aplik, 3, 3, 8, x, m_r.unknowns, work, kSolveTolerance, m_o.damping, m_o.maxIterations);
+        SolverWork own;
+        m_r.summary = solveEquations(aplik, 3, 3, 8, x, m_r.unknowns, work, kSolveTolerance, m_o.damping,
+                                     m_o.maxIterations, m_o.work ? *m_o.work : own);
     });
     if (!solved)
         return;
@@ -107,7 +108,9 @@ void Rating::run()
     m_r.usedPlTyp = k.PlTyp;
     step([&] { writeBack(k); });
     meanDifference();
-    if (!judge(false))
+    const bool possible = judge(false);
+    m_r.solvedValidity = m_r.validity;
+    if (!possible)
         return;
     m_r.stage = Stage::Judged;
 

@@ -52,6 +52,10 @@ struct Options {
     // Called after the start properties, before the solve: a better start for
     // the unknowns (the design search's length from the effectiveness).
     std::function<void(KALVOST&)> beforeSolve;
+    // Scratch vectors a caller keeps from one solve to the next (an analysis,
+    // a design worker), so that each solve does not allocate them anew; one
+    // must not serve two ratings at once. nullptr: the rating's own.
+    SolverWork* work = nullptr;
 };
 
 struct Case {
@@ -81,6 +85,7 @@ struct Result {
     std::array<int16_t, 4> unknowns{};  // xx indices of the three unknowns (entries 1..3)
     int16_t usedTrTyp = 0, usedPlTyp = 0;  // the roles the balance was solved with
     std::vector<StepError> errors;  // every step that raised
+    Validity solvedValidity;        // the judgement of the solution before the pressure drops
     Validity validity;              // the last judgement (impossible lines, warnings)
     std::string otherSolution;      // the second-solution warning, "" when none
     std::optional<ShellChecks> checks;

@@ -289,6 +289,7 @@ Rating Rater::rate(const Geometry& g, bool swapped)
         // The geometry comes from the space's bounds; the length is the start
         // estimate of the unknown area, which may lie below an entered length's least.
         o.checkDesignData = false;
+        o.judge = false;  // judged below as built
         o.shellChecks = false;
         o.beforeSolve = refineStartLength;
         o.work = &m_work;

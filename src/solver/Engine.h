@@ -49,6 +49,10 @@ struct Options {
     bool secondSolution = true;  // look for the other root where two may exist
     bool pressureDrops = true;
     bool shellChecks = true;     // the second opinion and the mechanical checks
+    // The solution judged by the validity check; off for a caller that judges
+    // the record itself once it has completed it (the design search, at the
+    // built length).
+    bool judge = true;
     // Called after the start properties, before the solve: a better start for
     // the unknowns (the design search's length from the effectiveness).
     std::function<void(KALVOST&)> beforeSolve;

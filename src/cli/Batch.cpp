@@ -1,7 +1,7 @@
 #include "cli/Batch.h"
 #include "cli/DesignRun.h"
 
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"
 #include "calc/FieldEntry.h"

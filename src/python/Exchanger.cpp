@@ -1,6 +1,6 @@
 #include "python/Exchanger.h"
 
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "base/RunError.h"
 #include "calc/CmdNactiD.h"
 #include "calc/CmdUloz.h"

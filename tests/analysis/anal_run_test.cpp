@@ -1,5 +1,5 @@
 // Whole analysis runs on the shipped water-water exchanger, after a basic calculation.
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "graph/AnalGraf.h"
 #include "base/DataPaths.h"
 #include "proplib/Utility.h"

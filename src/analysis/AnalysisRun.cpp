@@ -1,12 +1,8 @@
-#include "analysis/Analyza.h"
+#include "analysis/AnalysisRun.h"
 
 #include "base/CheckedMath.h"
 #include "base/Format.h"
 #include "base/RunError.h"
-#include "base/UserIO.h"
-#include "base/Utf8.h"
-#include "form/FieldNumber.h"
-#include "form/ProgramState.h"
 #include "model/Area.h"
 #include "proplib/EquationSolver.h"
 #include "proplib/Utility.h"
@@ -34,7 +30,6 @@ constexpr const char* kRowTexts[8] = {
 
 constexpr double kDamping = 0.5;  // whatever the user set for the calculation command
 constexpr int16_t kMaxIterations = 50;
-constexpr long kCountLimit = 1000000;
 
 // The counted loop of the range: x compared with the end before each pass and
 // advanced by the step in T's precision, so a float range may fall short of its end.
@@ -116,7 +111,10 @@ std::string formatX(double x, bool dvojita) { return dvojita ? formatNumber(x) :
 
 class Run {
 public:
-    Run(FormKV& f, const KALVOST& k) : m_f(f), m_base(k), m_st(analState()) {}
+    Run(const KALVOST& base, const AnalRange& range, const std::function<void(int)>& progress)
+        : m_previous(base), m_range(range), m_progress(progress)
+    {
+    }
 
     // One point; false ends the loop (the recorded series is full). Every point
     // is the base exchanger with the varied value, started from the record the
@@ -125,14 +123,14 @@ public:
     template <class T>
     bool point(T x)
     {
-        if (m_st.AnalPocet >= kAnalMaxBodu)
+        if (m_t.points.size() >= static_cast<size_t>(kAnalMaxBodu))
             return false;
         AnalBod b;
         b.x = static_cast<double>(x);
         int16_t ID = 0;
         try {
             // Rated in place on the run's own copy of the base.
-            setVaried(m_previous, m_st.AnalProm, static_cast<double>(x));
+            setVaried(m_previous, m_range.prom, static_cast<double>(x));
             const Members start = Members::of(m_previous);
             engine::Options o = pointOptions();
             o.work = &m_solverWork;
@@ -146,17 +144,14 @@ public:
         }
         tableRow(b, ID);
 
-        const T od = static_cast<T>(m_st.AnalOd);
-        const T span = static_cast<T>(static_cast<T>(m_st.AnalDo) - od);
+        const T od = static_cast<T>(m_range.od);
+        const T span = static_cast<T>(static_cast<T>(m_range.doo) - od);
         // Start equal to end has no span; one point is then the whole run.
         const double pct =
             span != 0 ? static_cast<double>(static_cast<T>(static_cast<T>(100) * (x - od) / span)) : 100.0;
-        m_f.setProgress(static_cast<int>(std::lround(std::clamp(pct, 0.0, 100.0))));
-        // The run takes a while: the bar is worth seeing move.
-        userIO().repaint();
-
-        ++m_st.AnalPocet;
-        m_st.AnalVysl[static_cast<size_t>(m_st.AnalPocet)] = b;
+        if (m_progress)
+            m_progress(static_cast<int>(std::lround(std::clamp(pct, 0.0, 100.0))));
+        m_t.points.push_back(b);
         return true;
     }
 
@@ -217,130 +212,62 @@ public:
     {
         b.stav = AnalBodStav::Nemozny;
         b.duvod = "Krok výpočtu skončil chybou č. " + std::to_string(number) + ": " + description;
-        if (m_firstError.empty())
-            m_firstError = runErrorText("Analýza", RunError(number, description));
+        if (m_t.firstError.empty())
+            m_t.firstError = runErrorText("Analýza", RunError(number, description));
     }
 
     void tableRow(const AnalBod& b, int16_t ID)
     {
-        const std::string x = formatX(b.x, m_st.AnalDvojita);
+        const std::string x = formatX(b.x, m_range.dvojita);
         switch (b.stav) {
             case AnalBodStav::Odmitnut:
-                m_T += kTextAnalRefused + b.duvod + "\r\n" + x + "\t\t\tNespočteno!\r\n";
+                m_t.text += kTextAnalRefused + b.duvod + "\r\n" + x + "\t\t\tNespočteno!\r\n";
                 return;
             case AnalBodStav::Nekonvergoval:
-                m_T += kTextAnalNotConverged + formatPicture(ID, "0") + ":\r\n";
+                m_t.text += kTextAnalNotConverged + formatPicture(ID, "0") + ":\r\n";
                 break;
             case AnalBodStav::Nemozny:
-                m_T += kTextAnalImpossible + b.duvod + "\r\n";
+                m_t.text += kTextAnalImpossible + b.duvod + "\r\n";
                 break;
             case AnalBodStav::Platny:
             case AnalBodStav::Varovani:
                 break;
         }
-        m_T += x + "\t\t\t" + formatNumber(b.u1) + "\t\t\t" + formatNumber(b.u2) + "\t\t\t" + formatNumber(b.u3) +
+        m_t.text += x + "\t\t\t" + formatNumber(b.u1) + "\t\t\t" + formatNumber(b.u2) + "\t\t\t" + formatNumber(b.u3) +
                "\t    " + formatPicture(b.dPtr, "#0") + "     " + formatPicture(b.dPpl, "#0") + "\r\n";
     }
 
-    void run()
+    AnalTable run()
     {
-        const int16_t prom = m_st.AnalProm;
-        if (prom < 0 || prom > 7)
-            return;
-        if (m_f.textOf("txtPar", prom).empty()) {
-            userIO().message(kTextAnalEmptyField, "Analýza", Icon::Warning);
-            return;
-        }
-        std::array<int16_t, 4> ip{};
-        if (!selectUnknowns(m_base, ip))
-            return;
-        m_ip = ip;
-        m_previous = m_base;
-        m_f.c("pbAn").visible = true;
-
-        m_T = "\r\nANALÝZA CITLIVOSTI\r\n\r\n" + m_st.AnalNazev;
+        if (!listUnknowns(m_previous, m_ip))
+            raise(ErrInvalidCall, kTextBadUnknowns);
+        m_t.ip = m_ip;
+        m_t.text = "\r\nANALÝZA CITLIVOSTI\r\n\r\n" + m_range.name;
         for (int s = 1; s <= 3; ++s)
-            m_T += std::string("\t") + kColumnNames[m_ip[static_cast<size_t>(s)] - 1];
-        m_T += "   dPtr    dPpl\r\n";
-
-        m_st.AnalPocet = 0;
-        m_st.AnalIp = m_ip;
-        if (m_st.AnalDvojita)
-            forRange<double>(m_st.AnalOd, m_st.AnalDo, m_st.AnalKrok, [&](double x) { return point(x); });
+            m_t.text += std::string("\t") + kColumnNames[m_ip[static_cast<size_t>(s)] - 1];
+        m_t.text += "   dPtr    dPpl\r\n";
+        if (m_range.dvojita)
+            forRange<double>(m_range.od, m_range.doo, m_range.krok, [&](double x) { return point(x); });
         else
-            forRange<float>(static_cast<float>(m_st.AnalOd), static_cast<float>(m_st.AnalDo),
-                            static_cast<float>(m_st.AnalKrok), [&](float x) { return point(x); });
-        // A point whose step failed is marked in the table; the first such error
-        // is shown once, not once for every point.
-        if (!m_firstError.empty())
-            userIO().message(m_firstError, "KV", Icon::Error);
-        m_T += "\r\n";
-
-        std::string& vysl = programState().VyslText;
-        m_f.text("txtRes") += m_T;
-        vysl += m_T;
-        m_f.c("pbAn").visible = false;
-        m_st.AnalHotova = true;
-        m_f.currentTab = 6;
-        m_f.c("txtRes").selStart = static_cast<int>(utf8Length(vysl));
+            forRange<float>(static_cast<float>(m_range.od), static_cast<float>(m_range.doo),
+                            static_cast<float>(m_range.krok), [&](float x) { return point(x); });
+        m_t.text += "\r\n";
+        return std::move(m_t);
     }
 
 private:
-    FormKV& m_f;
-    const KALVOST& m_base;
-    KALVOST m_previous;  // the record the point before left
+    KALVOST m_previous;  // the base, then the record the point before left
+    const AnalRange& m_range;
+    const std::function<void(int)>& m_progress;
     SolverWork m_solverWork;  // reused by the solve of every point
-    AnalState& m_st;
     std::array<int16_t, 4> m_ip{};
-    std::string m_T;
-    std::string m_firstError;
+    AnalTable m_t;
 };
 
 }  // namespace
 
 const char* analColumnName(int i) { return i >= 0 && i < 8 ? kColumnNames[i] : ""; }
 const char* analRowText(int i) { return i >= 0 && i < 8 ? kRowTexts[i] : ""; }
-
-bool analysisMayStart(const FormKV& f)
-{
-    const std::string stav = f.textOf("lblStav");
-    if (stav.empty() || stav == "Nespočteno") {
-        userIO().message(kTextAnalNoCalc, "KV", Icon::Error);
-        return false;
-    }
-    if (utf8Length(programState().VyslText) >= kVyslTextLimit) {
-        userIO().message(kTextAnalFull, "COND", Icon::Warning);
-        return false;
-    }
-    return true;
-}
-
-void AnalyzaCitlivosti(FormKV& f, KALVOST& k)
-{
-    // Before any range was accepted there is nothing to run.
-    if (!analState().AnalRozsahZadan)
-        return;
-    Run(f, k).run();
-}
-
-std::vector<int16_t> analMapa(const KALVOST& k)
-{
-    std::vector<int16_t> mapa;
-    for (int16_t i = 0; i <= 7; ++i)
-        if (k.IPOM(i) == 0)
-            mapa.push_back(i);
-    return mapa;
-}
-
-std::string analChooseRow(const FormKV& f, const std::vector<int16_t>& mapa, int row)
-{
-    if (row < 0 || static_cast<size_t>(row) >= mapa.size())
-        return {};
-    AnalState& st = analState();
-    st.AnalProm = mapa[static_cast<size_t>(row)];
-    st.AnalNazev = kRowTexts[st.AnalProm];
-    return f.textOf("txtPar", st.AnalProm);
-}
 
 std::string analUnitHint(int16_t prom) { return prom == 6 ? "Teplo v kW" : ""; }
 
@@ -370,50 +297,9 @@ long analPointCount(double od, double doo, double krok, bool dvojita, long limit
     return n;
 }
 
-bool analConfirm(const KALVOST& k, const std::array<std::string, 3>& texts, bool rowChosen)
+AnalTable runAnalysis(const KALVOST& base, const AnalRange& range, const std::function<void(int)>& progress)
 {
-    AnalState& st = analState();
-    // Without a choice the previous quantity is taken, but never one that is
-    // now an unknown: the solver would overwrite it.
-    if (!rowChosen && (st.AnalNazev.empty() || st.AnalProm < 0 || st.AnalProm > 7 || k.IPOM(st.AnalProm) != 0)) {
-        userIO().message(kTextAnalNoQuantity, "KV", Icon::Error);
-        return false;
-    }
-    float od = 0, doo = 0, krok = 0;
-    try {
-        od = readFieldSingle(texts[0]);
-        doo = readFieldSingle(texts[1]);
-        krok = readFieldSingle(texts[2]);
-    } catch (const RunError&) {
-        userIO().message(kTextAnalBadRange, "KV", Icon::Error);
-        return false;
-    }
-    // A negative step runs the range downwards, from a start above the end.
-    if ((krok > 0 ? od > doo : od < doo) || std::fabs(krok) < 0.00001f) {
-        userIO().message(kTextAnalBadRange, "KV", Icon::Error);
-        return false;
-    }
-    const bool dvojita = st.AnalProm == 6;
-    const double f = dvojita ? 1000.0 : 1.0;
-    const double dOd = od * f, dDo = doo * f, dKrok = krok * f;
-    const long n = analPointCount(dOd, dDo, dKrok, dvojita, kCountLimit);
-    if (n == 0) {
-        userIO().message(kTextAnalNoPoint, "KV", Icon::Error);
-        return false;
-    }
-    if (n > kAnalMaxBodu) {
-        const std::string pocet = n > kCountLimit ? "více než " + std::to_string(kCountLimit) : std::to_string(n);
-        userIO().message("Zadaný rozsah dává " + pocet + " bodů analýzy, zpracovat lze nejvýše " +
-                             std::to_string(kAnalMaxBodu) + " bodů!",
-                         "KV", Icon::Error);
-        return false;
-    }
-    st.AnalOd = dOd;
-    st.AnalDo = dDo;
-    st.AnalKrok = dKrok;
-    st.AnalDvojita = dvojita;
-    st.AnalRozsahZadan = true;
-    return true;
+    return Run(base, range, progress).run();
 }
 
 }  // namespace kv

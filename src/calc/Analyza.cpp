@@ -3,7 +3,7 @@
 #include "base/RunError.h"
 #include "base/UserIO.h"
 #include "base/Utf8.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "form/ProgramState.h"
 #include "solver/SolveSteps.h"
 

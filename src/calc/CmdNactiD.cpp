@@ -4,6 +4,7 @@
 #include "base/RunError.h"
 #include "base/UserIO.h"
 #include "report/DruhyNazor.h"
+#include "calc/Display.h"
 #include "report/Report.h"
 
 #include <new>

@@ -13,7 +13,9 @@
 #include "proplib/EquationSolver.h"
 #include "proplib/Utility.h"
 #include "report/DruhyNazor.h"
+#include "calc/Display.h"
 #include "report/Report.h"
+#include "report/ResultTexts.h"
 #include "solver/Engine.h"
 #include "solver/SolveSteps.h"
 #include "solver/Validity.h"
@@ -102,6 +104,7 @@ private:
     std::optional<ShellChecks> m_checks;       // the second opinion, evaluated once for the window and the report
     std::vector<std::string> m_checkWarnings;  // momentum, vibration, temperature cross
     CalcOutcome m_out;
+    std::optional<engine::Result> m_rating;  // what the engine said of this run
 };
 
 void Calculation::run()
@@ -156,7 +159,8 @@ void Calculation::run()
     options.damping = m_ps.TlumKonst;
     options.maxIterations = static_cast<int16_t>(m_ps.MaxIT);
     options.startCoefficients = false;  // set and shown above
-    const engine::Result r = engine::rate(m_k, options);
+    m_rating = engine::rate(m_k, options);
+    const engine::Result& r = *m_rating;
     if (!showFindings(r))
         return;
     m_out.stage = CalcStage::Prepared;
@@ -302,14 +306,9 @@ bool Calculation::showFindings(const engine::Result& r)
 
 void Calculation::resultFields(const engine::Result& r)
 {
-    step([&] { m_f.text("txtTr", 1) = formatNumber(m_k.Alfai); });
-    step([&] { m_f.text("txtTr", 2) = formatNumber(m_k.Alfao); });
-    step([&] { m_f.text("txtTr", 3) = formatNumber(r.dTln); });
-    step([&] { m_f.text("txtTr", 5) = formatNumber(m_k.Twi); });
-    step([&] { m_f.text("txtTr", 6) = formatNumber(m_k.Two); });
-    step([&] { m_f.text("txtTr", 18) = formatNumber(r.F); });
-    step([&] { m_f.text("txtTr", 19) = formatNumber(r.dTef); });
-    step([&] { m_f.text("txtTr", 20) = formatNumber(r.kAperW); });
+    const auto t = transferResultTexts(m_k, r);
+    for (int j : {1, 2, 3, 5, 6, 18, 19, 20})
+        m_f.text("txtTr", j) = t[static_cast<size_t>(j)];
 }
 
 void Calculation::markVelocities()
@@ -325,7 +324,7 @@ void Calculation::report()
         if (a != Answer::Yes)
             return;
     }
-    step([&] { SestavZpravu(m_f, m_k, m_ps.VyslText, m_checks ? &*m_checks : nullptr); });
+    step([&] { SestavZpravu(m_k, resultTexts(m_k, *m_rating), m_ps.VyslText, m_checks ? &*m_checks : nullptr); });
     Validity all = m_validity;
     all.warnings.insert(all.warnings.end(), m_checkWarnings.begin(), m_checkWarnings.end());
     if (!all.warnings.empty())

@@ -1,6 +1,6 @@
 #include "CalcFixture.h"
 #include "calc/Commands.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "support/FakeMixture.h"
 
 #include <gtest/gtest.h>

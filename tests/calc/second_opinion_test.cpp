@@ -8,7 +8,7 @@
 #include "calc/Commands.h"
 #include "calc/MainForm.h"
 #include "correlations/ShellChecks.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "form/ProgramState.h"
 #include "report/DruhyNazor.h"
 #include "solver/Validity.h"

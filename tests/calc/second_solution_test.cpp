@@ -8,7 +8,7 @@
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"
 #include "calc/MainForm.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "form/ProgramState.h"
 #include "support/ScriptedIO.h"
 

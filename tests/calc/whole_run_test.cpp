@@ -5,7 +5,7 @@
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"
 #include "calc/MainForm.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "report/DruhyNazor.h"
 
 #include <gtest/gtest.h>

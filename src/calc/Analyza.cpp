@@ -29,22 +29,22 @@ bool analysisMayStart(const FormKV& f)
     return true;
 }
 
-void AnalyzaCitlivosti(FormKV& f, const KALVOST& k)
+std::string AnalyzaCitlivosti(FormKV& f, const KALVOST& k)
 {
     AnalState& st = analState();
     // Before any range was accepted there is nothing to run.
     if (!st.AnalRozsahZadan)
-        return;
+        return {};
     const int16_t prom = st.AnalProm;
     if (prom < 0 || prom > 7)
-        return;
+        return {};
     if (f.textOf("txtPar", prom).empty()) {
         userIO().message(kTextAnalEmptyField, "Analýza", Icon::Warning);
-        return;
+        return {};
     }
     std::array<int16_t, 4> ip{};
     if (!selectUnknowns(k, ip))
-        return;
+        return {};
     f.c("pbAn").visible = true;
 
     const AnalRange range{prom, st.AnalNazev, st.AnalOd, st.AnalDo, st.AnalKrok, st.AnalDvojita};
@@ -69,6 +69,7 @@ void AnalyzaCitlivosti(FormKV& f, const KALVOST& k)
     st.AnalHotova = true;
     f.currentTab = 6;
     f.c("txtRes").selStart = static_cast<int>(utf8Length(vysl));
+    return std::move(t.text);
 }
 
 std::vector<int16_t> analMapa(const KALVOST& k)

@@ -18,8 +18,9 @@ namespace kv {
 bool analysisMayStart(const FormKV& f);
 
 // The run itself, with the range the set-up window left in analState(). The
-// exchanger is left as it was.
-void AnalyzaCitlivosti(FormKV& f, const KALVOST& k);
+// exchanger is left as it was. Returns the table appended to the results text,
+// "" when nothing ran.
+std::string AnalyzaCitlivosti(FormKV& f, const KALVOST& k);
 
 // AnalMapa: list row -> quantity, the known quantities in increasing order.
 std::vector<int16_t> analMapa(const KALVOST& k);

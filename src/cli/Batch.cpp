@@ -81,14 +81,13 @@ AnalysisOutcome runAnalysis(const AnalysisRequest& req, FormKV& f, KALVOST& k, C
     if (!analConfirm(k, texts, true))
         return r;
 
-    std::string& vysl = programState().VyslText;
-    const size_t before = vysl.size();
     const size_t boxesBefore = io.shown().size();
-    AnalyzaCitlivosti(f, k);
+    analState().AnalHotova = false;
+    // The table as the run made it, not as the results text keeps it.
+    r.table = AnalyzaCitlivosti(f, k);
     if (!analState().AnalHotova)
         return r;
     r.ran = true;
-    r.table = vysl.substr(std::min(before, vysl.size()));
     // Every point computed, warnings or not; a table without points never passes.
     const AnalState& s = analState();
     r.exitCode = s.AnalPocet > 0 ? ExitConverged : ExitNotConverged;

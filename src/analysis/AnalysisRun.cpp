@@ -163,6 +163,10 @@ public:
         o.damping = kDamping;
         o.maxIterations = kMaxIterations;
         o.startCoefficients = false;
+        // The roles stay those of the calculation: a varied inlet may leave the
+        // previous outlet on its wrong side as a start value, and the stream is
+        // still the one the user meant; the validity check judges the result.
+        o.rolesFromEstimates = false;
         o.secondSolution = false;
         o.shellChecks = false;
         return o;

@@ -290,6 +290,7 @@ Rating Rater::rate(const Geometry& g, bool swapped)
         // estimate of the unknown area, which may lie below an entered length's least.
         o.checkDesignData = false;
         o.judge = false;  // judged below as built
+        o.rolesFromEstimates = false;  // set with the placement
         o.shellChecks = false;
         o.beforeSolve = refineStartLength;
         o.work = &m_work;

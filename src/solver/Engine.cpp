@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/LineEnd.h"
 #include "base/RunError.h"
+#include "model/StreamRole.h"
 #include "proplib/Utility.h"
 #include "solver/Aplik.h"
 #include "solver/AreaReach.h"
@@ -57,6 +58,16 @@ private:
 void Rating::run()
 {
     KALVOST& k = m_k;
+    if (m_o.rolesFromEstimates) {
+        k.setIPOM(8, 0);
+        k.TrTyp = streamRole(k.Ttrubo, k.Ttrubi);
+        k.PlTyp = streamRole(k.Tplasto, k.Tplasti);
+        if (k.PlTyp == -1)
+            k.setIPOM(8, 1);
+        // Both heated or both cooled: no exchanger can do that.
+        if (k.TrTyp * k.PlTyp >= 1)
+            return refuse("roles", kTextWrongTemperatures);
+    }
     std::string refusal;
     if (m_o.checkDesignData && !step([&] { refusal = designDataRefusal(k); }))
         return;

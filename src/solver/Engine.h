@@ -43,6 +43,10 @@ struct Options {
     // the coefficients the record holds are the start (an analysis point starts
     // from the point before it).
     bool startCoefficients = true;
+    // Each stream's role (heated, cooled, changing phase) from its inlet and
+    // its estimated outlet, as the window takes it when the input is read; off,
+    // the roles the record holds stay (an analysis keeps the calculation's).
+    bool rolesFromEstimates = true;
     // The design data checked as the user's entry is (off for a record whose
     // geometry a caller generated and whose length is only a start estimate).
     bool checkDesignData = true;

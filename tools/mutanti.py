@@ -467,7 +467,6 @@ def mutate_json(rng, text):
         every = [p for p, _ in _json_paths(doc) if p]
         inputs = [p for p in every if len(p) > 1 and p[0] == "KALVOST" and p[1] in inputs_of(doc["KALVOST"])]
         return every, inputs
-    every, inputs = candidates()
     raws = {}
     ops = []
     wanted, attempts = rng.choice([1, 1, 1, 2, 2, 3]), 0
@@ -486,12 +485,11 @@ def mutate_json(rng, text):
             ops.append(f"KALVOST.{name}: {doc['KALVOST'][name]!r} -> {new!r}")
             doc["KALVOST"][name] = new
             continue
+        # The paths of the document as the mutations so far left it.
+        every, inputs = candidates()
         path = rng.choice(inputs if inputs and rng.random() < 0.8 else every)
-        try:
-            parent = _get(doc, path[:-1])
-            old = parent[path[-1]]
-        except (KeyError, IndexError, TypeError):
-            continue
+        parent = _get(doc, path[:-1])
+        old = parent[path[-1]]
         key = path[-1]
         if op == "value":
             raw = rng.choice(JSON_RAW_VALUES)
@@ -510,7 +508,6 @@ def mutate_json(rng, text):
         elif op == "delete":
             del parent[key]
             ops.append(f"{_path_text(path)} deleted")
-            every, inputs = candidates()
         elif op == "insert":
             target = parent if isinstance(parent, dict) else old if isinstance(old, dict) else None
             if target is None:

@@ -18,6 +18,9 @@ the table printed at the end and DIR/results.tsv one line per mutant.
 
   python3 tools/mutanti.py --count-dat 2000 --count-json 500 --seed 1 --jobs 8 --out mutanti-out
   python3 tools/mutanti.py --replay mutanti-out/error-box/d000123-voda-voda.dat
+
+With --strict the exit code is 1 when a run was killed, timed out, ended with a
+code other than 0 ... 3 or with a sanitizer report (CI, under UBSan).
 """
 import argparse
 import json
@@ -689,6 +692,8 @@ def main(argv=None):
     ap.add_argument("--mem-mb", type=int, default=4096, help="address-space limit per run (0: none)")
     ap.add_argument("--out", type=Path, default=Path("mutanti-out"))
     ap.add_argument("--replay", nargs="+", metavar="FILE", help="run and classify these files only")
+    ap.add_argument("--strict", action="store_true",
+                    help="exit 1 on a sanitizer report, a signal, a timeout or an exit code other than 0 ... 3")
     args = ap.parse_args(argv)
     args.kvcalc = args.kvcalc.resolve()
     if not args.kvcalc.is_file():
@@ -726,7 +731,8 @@ def main(argv=None):
     text = summary_text(results, seconds, args)
     (args.out / "summary.txt").write_text(text, encoding="utf-8")
     print(text, end="")
-    return 0
+    broken = [r for r in results if r["cls"] not in EXIT_CLASSES or "sanitizer" in r["flags"]]
+    return 1 if args.strict and broken else 0
 
 
 if __name__ == "__main__":

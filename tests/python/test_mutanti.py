@@ -121,3 +121,16 @@ def test_short_run_writes_summary_and_replayable_mutants(mutanti, tmp_path, caps
     replay = f"replay: {(BINARY / 'kvcalc').resolve()} --json"
     for report in out.glob("*/*.txt"):
         assert report.with_suffix("").is_file() and replay in report.read_text(encoding="utf-8")
+
+
+def test_strict_fails_on_a_sanitizer_report_only(mutanti, tmp_path):
+    # A stand-in for kvcalc that reports undefined behaviour; CI relies on --strict failing then.
+    fake = tmp_path / "kvcalc"
+    fake.write_text("#!/bin/sh\necho 'x.cpp:1:2: runtime error: 4e+30 is outside the range' >&2\nexit 86\n")
+    fake.chmod(0o755)
+    run = ["--kvcalc", str(fake), "--count-dat", "4", "--count-json", "0", "--jobs", "2"]
+    assert mutanti.main(run + ["--out", str(tmp_path / "a")]) == 0
+    assert mutanti.main(run + ["--out", str(tmp_path / "b"), "--strict"]) == 1
+    assert len(list((tmp_path / "b" / "sanitizer").glob("*.dat"))) == 4
+    assert mutanti.main(["--kvcalc", str(BINARY / "kvcalc"), "--count-dat", "20", "--count-json", "5", "--jobs", "2",
+                         "--out", str(tmp_path / "c"), "--strict"]) == 0

@@ -112,6 +112,25 @@ TEST_F(SecondOpinionTest, TheBalanceIsTheProgramsOwn)
     EXPECT_FALSE(k.Vule.sealingPairs);
 }
 
+// A length over the baffle spacing beyond an int (found by tools/mutanti.py under
+// clang's float-cast-overflow check) counts no baffles: the method says the
+// geometry is incomplete instead of converting out of range.
+TEST_F(SecondOpinionTest, BaffleCountBeyondAnIntIsNoGeometry)
+{
+    run();
+    ASSERT_GE(shellGeometry(k).Nb, 1);  // the example's own baffles
+    const struct {
+        float L, dPrep;
+    } cases[] = {{4.0f, 1e-30f}, {4.0f, 1e-10f}, {4e20f, 0.16f}, {4.0f, 1e-45f}, {0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        k.L = c.L;
+        k.dPrep = c.dPrep;
+        const ShellChecks s = evaluateShellChecks(k);
+        EXPECT_EQ(s.geometry.Nb, 0) << c.L << " m at " << c.dPrep << " m";
+        EXPECT_NE(s.bd.problem.find("neúplná geometrie"), std::string::npos) << s.bd.problem;
+    }
+}
+
 TEST_F(SecondOpinionTest, NarrowNozzleIsRedAndWarned)
 {
     // A 30 mm shell inlet: rho v^2 far above TEMA's 2230 kg/m/s2.

@@ -128,8 +128,9 @@ T = {
  "Opravný součinitel F (1 plášť)": "Correction factor F (1 shell)",
  "Potřebný počet plášťů v sérii": "Shells in series needed",
  "F pro ten počet plášťů": "F for that number of shells",
- "Bilanci počítá Bell-Delaware místo metody KV (pro srovnání metod)":
-   "The balance uses Bell-Delaware instead of the KV method (to compare the methods)",
+ "Součinitel přestupu vně pro bilanci počítá:": "Shell-side coefficient of the balance from:",
+ "metoda KV": "KV method",
+ "Bell-Delaware": "Bell-Delaware",
  # Composition tab
  "Medium v trubkách": "Tube-side fluid",
  "Medium v plášti": "Shell-side fluid",

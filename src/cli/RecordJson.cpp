@@ -1,5 +1,6 @@
 #include "cli/RecordJson.h"
 
+#include "correlations/ShellMethods.h"
 #include "model/RecordMembers.h"
 
 #include <cmath>
@@ -80,14 +81,17 @@ void writeRecord(JsonWriter& w, const KALVOST& k)
         w.element(k.z(i));
     w.endArray();
     // The Bell-Delaware input, as the data file's optional record holds it: the
-    // clearances in m (null = the default), the strips in pairs, the choice.
+    // clearances in m (null = the default), the strips in pairs.
     w.beginObject("Vule");
     w.value("shellBaffle", k.Vule.shellBaffle);
     w.value("tubeBaffle", k.Vule.tubeBaffle);
     w.value("bundleShell", k.Vule.bundleShell);
     w.value("sealingPairs", k.Vule.sealingPairs);
     w.endObject();
-    w.value("BdBilance", k.BdBilance);
+    // The shell-side method by its registry name; BdBilance is the older member
+    // for the same choice, still written for scripts that read it.
+    w.value("PlastMetoda", k.PlastMetoda);
+    w.value("BdBilance", bellDelawareDrivesBalance(k));
 }
 
 }  // namespace kv::cli

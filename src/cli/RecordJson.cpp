@@ -88,10 +88,10 @@ void writeRecord(JsonWriter& w, const KALVOST& k)
     w.value("bundleShell", k.Vule.bundleShell);
     w.value("sealingPairs", k.Vule.sealingPairs);
     w.endObject();
-    // The shell-side method by its registry name; BdBilance is the older member
-    // for the same choice, still written for scripts that read it.
+    // The shell-side method by its registry name. The older member BdBilance
+    // is read on input but no longer written: beside PlastMetoda a script
+    // that edits one of the two would leave them disagreeing.
     w.value("PlastMetoda", k.PlastMetoda);
-    w.value("BdBilance", bellDelawareDrivesBalance(k));
 }
 
 }  // namespace kv::cli

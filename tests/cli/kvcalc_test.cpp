@@ -246,8 +246,8 @@ TEST(KvcalcJson, HoldsEveryMemberOfTheRecordUnderItsNameAndInItsOrder)
     }
     ASSERT_EQ(declared.size(), 115u);
     // Then the vectors and the optional data of the data file: the Bell-Delaware
-    // clearances, the shell-side method and the older member for it.
-    declared.insert(declared.end(), {"IPOM", "xx", "z", "Vule", "PlastMetoda", "BdBilance"});
+    // clearances and the shell-side method.
+    declared.insert(declared.end(), {"IPOM", "xx", "z", "Vule", "PlastMetoda"});
 
     const auto run = runKvcalc({"--json", example("voda-voda.dat")});
     ASSERT_EQ(run.exitCode, 0);
@@ -275,7 +275,6 @@ TEST(KvcalcJson, HoldsEveryMemberOfTheRecordUnderItsNameAndInItsOrder)
     for (const char* c : {"shellBaffle", "tubeBaffle", "bundleShell", "sealingPairs"})
         EXPECT_TRUE(k["Vule"][c].isNull()) << c;
     EXPECT_EQ(k["PlastMetoda"].s(), QStringLiteral("KV"));
-    EXPECT_FALSE(k["BdBilance"].b());
     EXPECT_TRUE(k["dPtr"].v.isDouble());
     EXPECT_EQ(k["Tr"]["m"].d(), 8.0);
     EXPECT_EQ(k["Pl"]["P"].d(), 400000.0);

@@ -137,7 +137,7 @@ TEST(ShellChecksJson, TheFilesClearancesAndChoiceRateTheExchanger)
     EXPECT_TRUE(vule.value(QStringLiteral("tubeBaffle")).isNull());
     EXPECT_NEAR(num(vule, "bundleShell"), 0.03, 1e-15);
     EXPECT_EQ(num(vule, "sealingPairs"), 2);
-    EXPECT_TRUE(rec.value(QStringLiteral("BdBilance")).toBool());
+    EXPECT_EQ(rec.value(QStringLiteral("PlastMetoda")).toString(), QStringLiteral("Bell-Delaware"));
 
     // --vule replaces the one it names; the file's others stay.
     const KvcalcRun one = runKvcalc({"--json", "--vule", "plast-prepazka=0.004", file});

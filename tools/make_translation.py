@@ -115,6 +115,7 @@ T = {
  "Červeně zobrazené výsledky jsou mimo obvyklý rozsah      a vyžadují vaši pozornost!":
    "Results shown in red are outside the usual range      and need your attention!",
  " Druhý názor: Bell-Delaware ": " Second opinion: Bell-Delaware ",
+ " Bell-Delaware - POČÍTÁ BILANCI ": " Bell-Delaware - DRIVES THE BALANCE ",
  " Druhý názor: Bell-Delaware a mechanické kontroly ": " Second opinion: Bell-Delaware and mechanical checks ",
  "Přestup vně - KV (W/m2/K)": "Shell-side coefficient - KV (W/m2/K)",
  "Přestup vně - Bell-Delaware (W/m2/K)": "Shell-side coefficient - Bell-Delaware (W/m2/K)",

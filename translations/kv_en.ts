@@ -408,6 +408,10 @@
         <translation> Second opinion: Bell-Delaware </translation>
     </message>
     <message>
+        <source> Bell-Delaware - POČÍTÁ BILANCI </source>
+        <translation> Bell-Delaware - DRIVES THE BALANCE </translation>
+    </message>
+    <message>
         <source> Druhý názor: Bell-Delaware a mechanické kontroly </source>
         <translation> Second opinion: Bell-Delaware and mechanical checks </translation>
     </message>

@@ -219,6 +219,18 @@ private slots:
         // The Czech data stay Czech underneath: the record still reads the combo's Czech item.
         win.w->command("Zadání", [] {});
         QCOMPARE(win.f().textOf("cmbChar"), std::string("protiproud"));
+        // The shell-side method chosen in English: the record reads its Czech name, and the caption
+        // saying that Bell-Delaware drives the balance is English too.
+        auto* method = win.get<QComboBox>("cmbPlastMetoda");
+        QCOMPARE(method->itemText(0), QStringLiteral("KV method"));
+        method->setFocus();
+        QTest::keyClick(method, Qt::Key_Down);
+        QTest::mouseClick(win.get<QPushButton>("cmdVypoc"), Qt::LeftButton);
+        QCOMPARE(win.f().textOf("cmbPlastMetoda"), std::string("Bell-Delaware"));
+        QCOMPARE(win.f().textOf("fraBdT"), std::string(" Bell-Delaware - POČÍTÁ BILANCI "));
+        tabs->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        checkTree(win.w.get(), QStringLiteral("tab 2, Bell-Delaware driving the balance"));
         for (const QString& m : m_missing)
             qWarning("untranslated %s", qPrintable(m));
         QVERIFY2(m_missing.isEmpty(), "texts without an English translation (listed above)");

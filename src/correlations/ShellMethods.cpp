@@ -8,7 +8,7 @@
 namespace kv {
 
 // Each method's balance coefficient, in its own file.
-std::optional<double> tubeBankBalance(const KALVOST& k);     // PrestupPlast.cpp
+std::optional<double> tubeBankBalance(const KALVOST& k);      // PrestupPlast.cpp
 std::optional<double> bellDelawareBalance(const KALVOST& k);  // ShellMethodBellDelaware.cpp
 
 namespace {
@@ -64,6 +64,9 @@ std::string shellMethodNames()
     return s;
 }
 
-bool bellDelawareDrivesBalance(const KALVOST& k) { return shellMethod(k).name == std::string_view(kBellDelawareMethod); }
+bool bellDelawareDrivesBalance(const KALVOST& k)
+{
+    return shellMethod(k).name == std::string_view(kBellDelawareMethod);
+}
 
 }  // namespace kv

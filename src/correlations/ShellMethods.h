@@ -17,9 +17,9 @@ inline constexpr const char* kTextBdDrives =
 inline constexpr const char* kTextKvDrives = "Bilanci počítá metoda KV; Bell-Delaware je jen pro srovnání.";
 
 struct ShellMethod {
-    const char* name;     // stable ASCII name, stored in files; never renamed
-    const char* czech;    // shown in the window's combo
-    const char* english;  // the same in the English window
+    const char* name;         // stable ASCII name, stored in files; never renamed
+    const char* czech;        // shown in the window's combo
+    const char* english;      // the English window's (tools/make_translation.py has it too)
     const char* balanceNote;  // the report's line saying this method drives the balance
     // The shell-side coefficient for the balance, W/m2/K, computed after the
     // tube-bank step of PrestupPlast (whose wall temperature and viscosity every

@@ -173,8 +173,8 @@ void readMethod(RecordFields& in, int, Loaded& l)
     const std::string name = in.text("metoda");
     const ShellMethod* m = findShellMethod(name);
     if (!m)
-        in.refuse("metoda", "„" + utf8Left(utf8Repaired(name), kMaxTagLength) +
-                                "“ není známá (tato verze zná " + shellMethodNames() + ").");
+        in.refuse("metoda", "„" + utf8Left(utf8Repaired(name), kMaxTagLength) + "“ není známá (tato verze zná " +
+                                shellMethodNames() + ").");
     l.data.shellMethod = m->name;
     l.methodRecord = true;
 }
@@ -257,8 +257,8 @@ OptionalRead readOptionalRecords(std::string_view text)
         // The records end at the first line that is not one.
         if (!tag.quoted || !looksLikeTag(tag.text))
             break;
-        const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                       [&](const RecordKind& k) { return tag.text == k.tag; });
+        const auto kind =
+            std::find_if(std::begin(kKinds), std::end(kKinds), [&](const RecordKind& k) { return tag.text == k.tag; });
         if (kind == std::end(kKinds)) {
             if (r.unknownTags.size() < kMaxUnknownTags &&
                 std::find(r.unknownTags.begin(), r.unknownTags.end(), tag.text) == r.unknownTags.end())

@@ -180,7 +180,8 @@ void ZobrazDruhyNazor(FormKV& f, const KALVOST& k) { ZobrazDruhyNazor(f, k, eval
 
 void ZobrazDruhyNazor(FormKV& f, const KALVOST& k, const ShellChecks& s)
 {
-    f.text("fraBdT") = bellDelawareDrivesBalance(k) ? " Bell-Delaware - POČÍTÁ BILANCI " : " Druhý názor: Bell-Delaware ";
+    f.text("fraBdT") =
+        bellDelawareDrivesBalance(k) ? " Bell-Delaware - POČÍTÁ BILANCI " : " Druhý názor: Bell-Delaware ";
     auto fill = [&](const char* name, const std::vector<CheckRow>& rows) {
         for (size_t i = 0; i < rows.size(); ++i) {
             Control& c = f.c(name, static_cast<int>(i));

@@ -20,8 +20,8 @@ namespace {
 
 DataRecordText plainText()
 {
-    return DataRecordText({[](float x) { return numberText(static_cast<double>(x), 7); },
-                           [](double x) { return numberText(x, 15); }});
+    return DataRecordText(
+        {[](float x) { return numberText(static_cast<double>(x), 7); }, [](double x) { return numberText(x, 15); }});
 }
 
 }  // namespace
@@ -38,26 +38,49 @@ TEST(OptionalRecords, ReadInAnyOrderAndFromAnyVersion)
     const std::optional<double> none;
     const Case cases[] = {
         {"nothing", "", "KV", none, {}},
-        {"the clearance record's choice, as older files have it", "\"Bell-Delaware\",,,,,#TRUE#\r\n",
-         "Bell-Delaware", none, {}},
+        {"the clearance record's choice, as older files have it",
+         "\"Bell-Delaware\",,,,,#TRUE#\r\n",
+         "Bell-Delaware",
+         none,
+         {}},
         {"the method alone", "\"PlastMetoda\",1,\"Bell-Delaware\"\r\n", "Bell-Delaware", none, {}},
         {"the name in another case", "\"PlastMetoda\",1,\"bell-delaware\"\r\n", "Bell-Delaware", none, {}},
         {"method before clearances; the method record decides",
-         "\"PlastMetoda\",1,\"Bell-Delaware\"\r\n\"Bell-Delaware\",0.004,,,,#FALSE#\r\n", "Bell-Delaware", 0.004, {}},
-        {"the method record beats the older choice", "\"Bell-Delaware\",0.004,,,,#TRUE#\r\n\"PlastMetoda\",1,\"KV\"\r\n",
-         "KV", 0.004, {}},
-        {"a later version appends fields", "\"PlastMetoda\",2,\"Bell-Delaware\",7,\"x\"\r\n", "Bell-Delaware", none, {}},
+         "\"PlastMetoda\",1,\"Bell-Delaware\"\r\n\"Bell-Delaware\",0.004,,,,#FALSE#\r\n",
+         "Bell-Delaware",
+         0.004,
+         {}},
+        {"the method record beats the older choice",
+         "\"Bell-Delaware\",0.004,,,,#TRUE#\r\n\"PlastMetoda\",1,\"KV\"\r\n",
+         "KV",
+         0.004,
+         {}},
+        {"a later version appends fields",
+         "\"PlastMetoda\",2,\"Bell-Delaware\",7,\"x\"\r\n",
+         "Bell-Delaware",
+         none,
+         {}},
         {"fields a later build appends to the clearance record, then the next record",
-         "\"Bell-Delaware\",0.004,,,,#FALSE#,42,\"x\"\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n", "Bell-Delaware", 0.004,
+         "\"Bell-Delaware\",0.004,,,,#FALSE#,42,\"x\"\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n",
+         "Bell-Delaware",
+         0.004,
          {}},
         {"a newer build's records around a known one, each named once",
          "\"Konstrukce\",1,\"BEM\",2\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n\"Limity\",3,,\r\n\"Konstrukce\",1\r\n",
-         "Bell-Delaware", none, {"Konstrukce", "Limity"}},
-        {"blank lines and bare line ends", "\n\r\n  \r\"Limity\",1\n\n\"PlastMetoda\",1,\"Bell-Delaware\"", "Bell-Delaware",
-         none, {"Limity"}},
+         "Bell-Delaware",
+         none,
+         {"Konstrukce", "Limity"}},
+        {"blank lines and bare line ends",
+         "\n\r\n  \r\"Limity\",1\n\n\"PlastMetoda\",1,\"Bell-Delaware\"",
+         "Bell-Delaware",
+         none,
+         {"Limity"}},
         // Older files may end in anything after the compositions; it was never read.
         {"a stray line ends the records", "7,8,9\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n", "KV", none, {}},
-        {"a stray sentence ends them", "\"Poznámka k výměníku\"\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n", "KV", none,
+        {"a stray sentence ends them",
+         "\"Poznámka k výměníku\"\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n",
+         "KV",
+         none,
          {}},
         {"an unclosed quote ends them", "\"Limity,1\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n", "KV", none, {}},
     };
@@ -73,7 +96,8 @@ TEST(OptionalRecords, ReadInAnyOrderAndFromAnyVersion)
 TEST(OptionalRecords, AKnownRecordWithABadValueIsRefusedByTagAndField)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"\"PlastMetoda\",1,\"Kern\"", "Záznam PlastMetoda: metoda „Kern“ není známá (tato verze zná KV, Bell-Delaware)."},
+        {"\"PlastMetoda\",1,\"Kern\"",
+         "Záznam PlastMetoda: metoda „Kern“ není známá (tato verze zná KV, Bell-Delaware)."},
         {"\"PlastMetoda\",1,KV", "Záznam PlastMetoda: metoda není text v uvozovkách."},
         {"\"PlastMetoda\",1", "Záznam PlastMetoda: metoda není text v uvozovkách."},
         {"\"PlastMetoda\",0,\"KV\"", "Záznam PlastMetoda: verze není celé číslo od 1 do 32767."},
@@ -104,9 +128,11 @@ TEST(OptionalRecords, UnknownRecordsCostOnePassAndFewNames)
     EXPECT_EQ(r.unknownTags.front(), "Tag0");
 
     // One huge line, and a tag too long to be one (so not a record: the records end).
-    const std::string huge = "\"Obrazek\",1,\"" + std::string(900000, 'a') + "\"\r\n\"PlastMetoda\",1,\"Bell-Delaware\"";
+    const std::string huge =
+        "\"Obrazek\",1,\"" + std::string(900000, 'a') + "\"\r\n\"PlastMetoda\",1,\"Bell-Delaware\"";
     EXPECT_EQ(readOptionalRecords(huge).data.shellMethod, "Bell-Delaware");
-    const std::string longTag = "\"" + std::string(kMaxTagLength + 1, 'T') + "\",1\r\n\"PlastMetoda\",1,\"Bell-Delaware\"";
+    const std::string longTag =
+        "\"" + std::string(kMaxTagLength + 1, 'T') + "\",1\r\n\"PlastMetoda\",1,\"Bell-Delaware\"";
     const OptionalRead l = readOptionalRecords(longTag);
     EXPECT_TRUE(l.unknownTags.empty());
     EXPECT_EQ(l.data.shellMethod, "KV");
@@ -190,8 +216,9 @@ TEST(OptionalRecords, TheLoadNotesANewerBuildsRecordsAndRefusesABadOne)
         k.PlastMetoda = "Bell-Delaware";
         k.NactiData(dir.file("a.dat"));
         EXPECT_EQ(k.NactiVysledek, -1);
-        EXPECT_EQ(io.texts(), std::vector<std::string>{"Načítaný soubor má nesprávnou strukturu!\r\nZáznam PlastMetoda: "
-                                                       "metoda „Kern“ není známá (tato verze zná KV, Bell-Delaware)."});
+        EXPECT_EQ(io.texts(),
+                  std::vector<std::string>{"Načítaný soubor má nesprávnou strukturu!\r\nZáznam PlastMetoda: "
+                                           "metoda „Kern“ není známá (tato verze zná KV, Bell-Delaware)."});
         EXPECT_EQ(k.Nazev, "Původní");
         EXPECT_EQ(k.PlastMetoda, "Bell-Delaware");
     }

@@ -8,6 +8,7 @@
 #include "analysis/AnalState.h"
 #include "proplib/ComponentDatabase.h"
 #include "base/RunError.h"
+#include "correlations/ShellMethods.h"
 #include "ui/HelpWindow.h"
 #include "ui/QtUserIO.h"
 #include "ui/frmNavrh.h"
@@ -222,7 +223,10 @@ private slots:
         // The shell-side method chosen in English: the record reads its Czech name, and the caption
         // saying that Bell-Delaware drives the balance is English too.
         auto* method = win.get<QComboBox>("cmbPlastMetoda");
-        QCOMPARE(method->itemText(0), QStringLiteral("KV method"));
+        // Every method under the registry's English name.
+        QCOMPARE(method->count(), static_cast<int>(kv::shellMethods().size()));
+        for (int i = 0; i < method->count(); ++i)
+            QCOMPARE(method->itemText(i), QString::fromUtf8(kv::shellMethods()[static_cast<size_t>(i)].english));
         method->setFocus();
         QTest::keyClick(method, Qt::Key_Down);
         QTest::mouseClick(win.get<QPushButton>("cmdVypoc"), Qt::LeftButton);

@@ -266,10 +266,11 @@ OptionalRead readOptionalRecords(std::string_view text)
             pos = nextLine(end);
             continue;
         }
-        // A known record is read field by field from its tag on, over line
-        // breaks as the clearance record always was; fields after its own on
-        // the line it ends on are a later version's.
-        const std::string_view from = text.substr(pos);
+        // A record is its line, and what follows its fields there is a later
+        // version's. The clearance record alone is read on over line breaks,
+        // as it always was.
+        const bool overLines = kind->version == 0;
+        const std::string_view from = overLines ? text.substr(pos) : text.substr(pos, end - pos);
         FieldReader in{std::string(from)};
         in.next();
         RecordFields fields(std::move(in), kind->tag);
@@ -283,6 +284,10 @@ OptionalRead readOptionalRecords(std::string_view text)
         } catch (const Refused& e) {
             r.problem = e.text;
             return r;
+        }
+        if (!overLines) {
+            pos = nextLine(end);
+            continue;
         }
         const size_t after = pos + (from.size() - fields.rest().size());
         const bool atLineStart = after >= text.size() || text[after - 1] == '\n' || text[after - 1] == '\r';
@@ -301,7 +306,8 @@ std::string unknownRecordsNote(const std::vector<std::string>& tags)
     std::string list;
     for (const std::string& t : tags)
         list += (list.empty() ? "„" : ", „") + t + "“";
-    return "Soubor obsahuje údaje novější verze programu, které tato verze nezná (záznam " + list +
+    return std::string("Soubor obsahuje údaje novější verze programu, které tato verze nezná (") +
+           (tags.size() == 1 ? "záznam " : "záznamy ") + list +
            "). Výpočet je bez nich a při uložení se do souboru nezapíší.";
 }
 

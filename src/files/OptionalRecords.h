@@ -9,8 +9,8 @@
 // Every other record is "TAG",VERSION,FIELD,... A later version of a record only
 // appends fields, so a reader takes the fields it knows from any version and
 // skips the rest; a field whose meaning changes gets a new tag. Records come in
-// any order and each at most once, each starting a line (a known record may go
-// on over line breaks, as the clearance record always could). The first line
+// any order and each at most once, each on a line of its own (the clearance
+// record may go on over line breaks, as it always could). The first line
 // that is not a record (its first field not a quoted tag) ends them: older
 // files may end in anything, and it was never read. A record of a tag this
 // build does not know is skipped with a note (it will not be saved again).

@@ -100,6 +100,8 @@ TEST(OptionalRecords, AKnownRecordWithABadValueIsRefusedByTagAndField)
          "Záznam PlastMetoda: metoda „Kern“ není známá (tato verze zná KV, Bell-Delaware)."},
         {"\"PlastMetoda\",1,KV", "Záznam PlastMetoda: metoda není text v uvozovkách."},
         {"\"PlastMetoda\",1", "Záznam PlastMetoda: metoda není text v uvozovkách."},
+        // A record is its line: the next record's tag is not its missing field.
+        {"\"PlastMetoda\",1\r\n\"Bell-Delaware\",,,,,#FALSE#", "Záznam PlastMetoda: metoda není text v uvozovkách."},
         {"\"PlastMetoda\",0,\"KV\"", "Záznam PlastMetoda: verze není celé číslo od 1 do 32767."},
         {"\"PlastMetoda\",1.5,\"KV\"", "Záznam PlastMetoda: verze není celé číslo od 1 do 32767."},
         {"\"PlastMetoda\",\"1\",\"KV\"", "Záznam PlastMetoda: verze není celé číslo od 1 do 32767."},
@@ -186,6 +188,13 @@ const char* const kGoodFile =
 
 // Through the load: a newer build's record is named in a note and the file
 // loads; a bad method refuses the file and keeps the exchanger as it was.
+TEST(OptionalRecords, TheNoteNamesEachRecord)
+{
+    EXPECT_EQ(unknownRecordsNote({"Konstrukce", "Limity"}),
+              "Soubor obsahuje údaje novější verze programu, které tato verze nezná (záznamy „Konstrukce“, "
+              "„Limity“). Výpočet je bez nich a při uložení se do souboru nezapíší.");
+}
+
 TEST(OptionalRecords, TheLoadNotesANewerBuildsRecordsAndRefusesABadOne)
 {
     ASSERT_EQ(readBytes(fixture("good.dat")), kGoodFile);

@@ -75,7 +75,7 @@ void cmdNovy(FormKV& f, KALVOST& k)
     k.AlfaiK = Result();
     k.AlfaoK = Result();
     k.Vule = ShellClearances();
-    k.BdBilance = false;
+    k.PlastMetoda = kClassicShellMethod;
     ZobrazVule(f, k);
     for (const char* name : {"lblTr", "lblPl", "txtkTr", "txtkPl"})
         f.c(name).visible = false;

@@ -288,7 +288,8 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
                    &ShellClearances::sealingPairs})
         if (o.clearances.*m)
             k.Vule.*m = o.clearances.*m;
-    k.BdBilance = k.BdBilance || o.bdBalance;
+    if (!o.shellMethod.empty())
+        k.PlastMetoda = o.shellMethod;
     ZobrazVule(f, k);
     bool loaded = k.NactiVysledek >= 0 && io.errorsSince(0) == 0 && f.textOf("lblFile") == o.file;
     // Texts typed into fields as the window takes them; a refused one is bad input.

@@ -1,5 +1,7 @@
 #include "cli/Options.h"
 
+#include "correlations/ShellMethods.h"
+
 #include <charconv>
 
 namespace kv::cli {
@@ -106,8 +108,26 @@ ParseResult parseOptions(const std::vector<std::string>& args)
             }
             o.fields.emplace_back(t.substr(0, eq), t.substr(eq + 1));
             ++i;
-        } else if (a == "--bd-bilance") {
-            o.bdBalance = true;
+        } else if (a == "--plast-metoda" || a == "--bd-bilance") {
+            // --bd-bilance is the older spelling of --plast-metoda Bell-Delaware.
+            std::string name = kBellDelawareMethod;
+            if (a == "--plast-metoda") {
+                if (i + 1 >= args.size()) {
+                    r.error = "Volba --plast-metoda potřebuje název metody (" + shellMethodNames() + ").";
+                    return r;
+                }
+                name = args[++i];
+            }
+            const ShellMethod* m = findShellMethod(name);
+            if (!m) {
+                r.error = "Neznámá metoda pláště " + name + " (" + shellMethodNames() + ").";
+                return r;
+            }
+            if (!o.shellMethod.empty() && o.shellMethod != m->name) {
+                r.error = "Metoda pláště je zadána dvakrát různě (" + o.shellMethod + ", " + m->name + ").";
+                return r;
+            }
+            o.shellMethod = m->name;
         } else if (a == "--vule" || a == "--vůle") {
             if (i + 1 >= args.size()) {
                 r.error = "Volba --vule potřebuje NÁZEV=HODNOTA.";
@@ -188,7 +208,11 @@ std::string usageText()
            "                         trubka-prepazka, svazek-plast; listy = páry těsnicích lišt; lze opakovat;\n"
            "                         nahradí vůli uloženou v souboru; jinak platí ze souboru, nebo výchozí\n"
            "                         hodnota podle TEMA\n"
-           "  --bd-bilance           bilanci počítá součinitel přestupu vně z Bell-Delaware místo metody KV\n"
+           "  --plast-metoda NÁZEV   metoda, jejíž součinitel přestupu vně počítá bilanci: " +
+           shellMethodNames() +
+           "\n"
+           "                         (KV = metoda programu); nahradí metodu uloženou v souboru\n"
+           "  --bd-bilance           totéž co --plast-metoda Bell-Delaware\n"
            "  --data ADRESÁŘ         databáze složek a katalog se hledají nejprve v tomto adresáři\n"
            "  --verze                vypíše verzi programu\n"
            "  -h, --help             tato nápověda\n"

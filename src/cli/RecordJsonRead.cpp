@@ -2,7 +2,10 @@
 
 #include "base/LineEnd.h"
 #include "cli/Json.h"
+#include "base/Utf8.h"
+#include "correlations/ShellMethods.h"
 #include "files/DataRecordText.h"
+#include "files/OptionalRecords.h"
 #include "model/RecordMembers.h"
 
 #include <nlohmann/json.hpp>
@@ -200,43 +203,52 @@ const json& stream(const json& rec, const char* side)
     return s;
 }
 
-// The Bell-Delaware input (both optional): the data file's record after the
-// compositions, written only when a clearance or the balance choice is set.
-void writeBellDelaware(DataRecordText& d, const json& rec)
+// The optional data (all of it optional): the Bell-Delaware clearances and the
+// shell-side method, by name in PlastMetoda or, as older JSON has it, by the
+// choice BdBilance; both may be given when they agree. Written as the data
+// file's optional records, only those that are set.
+void writeOptional(DataRecordText& d, const json& rec)
 {
     static const char* const clearances[] = {"shellBaffle", "tubeBaffle", "bundleShell", "sealingPairs"};
-    std::optional<double> values[std::size(clearances)];
-    bool any = false;
+    static constexpr std::optional<double> ShellClearances::*members[] = {
+        &ShellClearances::shellBaffle, &ShellClearances::tubeBaffle, &ShellClearances::bundleShell,
+        &ShellClearances::sealingPairs};
+    OptionalData o;
     if (const auto v = rec.find("Vule"); v != rec.end()) {
         const json& vule = object(*v, "KALVOST.Vule");
         onlyKnown(vule, "KALVOST.Vule", {clearances[0], clearances[1], clearances[2], clearances[3]});
         for (size_t i = 0; i < std::size(clearances); ++i)
-            if (const auto it = vule.find(clearances[i]); it != vule.end() && !it->is_null()) {
-                values[i] = number(*it, std::string("KALVOST.Vule.") + clearances[i]);
-                any = true;
-            }
+            if (const auto it = vule.find(clearances[i]); it != vule.end() && !it->is_null())
+                o.clearances.*members[i] = number(*it, std::string("KALVOST.Vule.") + clearances[i]);
     }
-    bool balance = false;
+    std::optional<bool> bdChoice;
     if (const auto b = rec.find("BdBilance"); b != rec.end()) {
         if (!b->is_boolean())
             wrongType("KALVOST.BdBilance", "logická hodnota", *b);
-        balance = b->get<bool>();
+        bdChoice = b->get<bool>();
     }
-    if (!any && !balance)
-        return;
-    d.text("Bell-Delaware");
-    for (const auto& v : values)
-        if (v)
-            d.dbl(*v);
-        else
-            d.empty();
-    d.boolean(balance);
-    d.endRecord();
+    if (const auto m = rec.find("PlastMetoda"); m != rec.end()) {
+        if (!m->is_string())
+            wrongType("KALVOST.PlastMetoda", "text", *m);
+        const ShellMethod* method = findShellMethod(m->get<std::string>());
+        if (!method)
+            throw Refused{"Člen KALVOST.PlastMetoda: metoda „" + utf8Left(m->get<std::string>(), 40) +
+                          "“ není známá (známé: " + shellMethodNames() + ")."};
+        const bool bd = method->name == std::string_view(kBellDelawareMethod);
+        if (bdChoice && *bdChoice != bd)
+            throw Refused{std::string("Členy KALVOST.PlastMetoda („") + method->name + "“) a KALVOST.BdBilance (" +
+                          (*bdChoice ? "true" : "false") +
+                          ") si odporují; BdBilance je starší člen téže volby, stačí zadat PlastMetoda."};
+        o.shellMethod = method->name;
+    } else if (bdChoice) {
+        o.shellMethod = *bdChoice ? kBellDelawareMethod : kClassicShellMethod;
+    }
+    writeOptionalRecords(d, o);
 }
 
 std::string dataText(const json& rec)
 {
-    std::set<std::string_view> known = {"IPOM", "xx", "z", "Vule", "BdBilance"};
+    std::set<std::string_view> known = {"IPOM", "xx", "z", "Vule", "PlastMetoda", "BdBilance"};
     for (const RecordMember& m : recordMembers())
         known.insert(m.name);
     onlyKnown(rec, "KALVOST", known);
@@ -279,7 +291,7 @@ std::string dataText(const json& rec)
     d.endRecord();
     writeComponents(d, tr, "KALVOST.Tr");
     writeComponents(d, pl, "KALVOST.Pl");
-    writeBellDelaware(d, rec);
+    writeOptional(d, rec);
     return d.out;
 }
 

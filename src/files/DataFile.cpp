@@ -1,11 +1,12 @@
 // The exchanger data file: ten comma-separated records, read back field by field,
-// and an optional eleventh with the Bell–Delaware clearances and choice.
+// and the optional records after them (files/OptionalRecords.h).
 #include "base/CheckedMath.h"
 #include "base/LineEnd.h"
 #include "base/RunError.h"
 #include "base/UserIO.h"
 #include "files/DataRecordText.h"
 #include "files/FieldReader.h"
+#include "files/OptionalRecords.h"
 #include "files/TextFile.h"
 #include "model/KALVOST.h"
 #include "model/RecordMembers.h"
@@ -85,75 +86,6 @@ std::string compositionProblem(const Rows& rows, int n, const char* where)
                 return "Podíl složky " + name + " ve směsi " + where + " není číslo od 0 do 1.";
     }
     return {};
-}
-
-// The optional record after the compositions: its marker, the four clearances
-// (m, pairs; empty = the rating's default) and the balance choice. Older builds
-// stop reading after the compositions, so they load such a file as before.
-constexpr const char* kBdMarker = "Bell-Delaware";
-constexpr std::optional<double> ShellClearances::*kBdClearances[] = {
-    &ShellClearances::shellBaffle, &ShellClearances::tubeBaffle, &ShellClearances::bundleShell,
-    &ShellClearances::sealingPairs};
-// Far beyond any real clearance or strip count, as the form's fields allow.
-constexpr double kMaxBdValue = 1000;
-
-struct BdRecord {
-    ShellClearances clearances;
-    bool drivesBalance = false;
-};
-
-bool hasBdRecord(const KALVOST& k)
-{
-    if (k.BdBilance)
-        return true;
-    for (auto m : kBdClearances)
-        if ((k.Vule.*m).has_value())
-            return true;
-    return false;
-}
-
-// Reads the optional record when what follows the compositions starts with its
-// marker; anything else after them is ignored, as it always was. A marked
-// record that cannot be read raises a type mismatch with the reason in `why`.
-std::optional<BdRecord> readBdRecord(FieldReader& in, std::string& why)
-{
-    if (in.atEnd())
-        return std::nullopt;
-    FieldReader peek = in;
-    try {
-        const FieldReader::Field marker = peek.next();
-        if (!marker.quoted || marker.text != kBdMarker)
-            return std::nullopt;
-    } catch (const RunError&) {
-        return std::nullopt;
-    }
-    in = peek;
-    BdRecord r;
-    const char* const names[] = {"vůle plášť-přepážka", "vůle trubka-přepážka", "mezera svazek-plášť",
-                                 "páry těsnicích lišt"};
-    for (size_t i = 0; i < std::size(kBdClearances); ++i) {
-        why = std::string("Záznam Bell-Delaware: ") + names[i] + " není nezáporné číslo.";
-        std::optional<double> v;
-        try {
-            v = in.readOptional();
-        } catch (const RunError&) {
-            raise(ErrTypeMismatch);
-        }
-        if (v && !(std::isfinite(*v) && *v >= 0 && *v <= kMaxBdValue))
-            raise(ErrTypeMismatch);
-        r.clearances.*kBdClearances[i] = v;
-    }
-    why = "Záznam Bell-Delaware: volba bilance není #TRUE# ani #FALSE#.";
-    try {
-        const FieldReader::Field f = in.next();
-        if (f.quoted || (f.text != "#TRUE#" && f.text != "#FALSE#"))
-            raise(ErrTypeMismatch);
-        r.drivesBalance = f.text == "#TRUE#";
-    } catch (const RunError&) {
-        raise(ErrTypeMismatch);
-    }
-    why.clear();
-    return r;
 }
 
 // Calls fn(member) for each member of construction records 1..4, in file order.
@@ -250,19 +182,9 @@ void KALVOST::UlozData(const std::string& FilNazev)
             }
         }
 
-        // Only an exchanger with a clearance or the choice gets the record, so
-        // every other file stays as the classic layout writes it.
-        if (hasBdRecord(*this)) {
-            w.str(kBdMarker, {});
-            for (auto m : kBdClearances) {
-                if (const std::optional<double>& v = Vule.*m)
-                    w.dbl(*v);
-                else
-                    w.empty();
-            }
-            w.boolean(BdBilance);
-            w.endRecord();
-        }
+        // Only the optional data that is set gets a record, so every other file
+        // stays as the classic layout writes it.
+        writeOptionalRecords(w, optionalData(*this));
 
         writeFileAtomic(FilNazev, w.out);
         UlozVysledek = 0;
@@ -405,14 +327,12 @@ void KALVOST::NactiDataText(const std::string& fileText)
     }
     if (stop)
         return;
-    std::optional<BdRecord> bd;
-    std::string bdProblem;
-    try {
-        bd = readBdRecord(in, bdProblem);
-    } catch (const std::exception&) {
+    const OptionalRead optional = readOptionalRecords(in.rest());
+    if (!optional.problem.empty()) {
         // A damaged record refuses the whole file: the members read so far go back.
         before.restore(*this);
-        io.message(std::string("Načítaný soubor má nesprávnou strukturu!") + kCrLf + bdProblem, "KV", Icon::Error);
+        io.message(std::string("Načítaný soubor má nesprávnou strukturu!") + kCrLf + optional.problem, "KV",
+                   Icon::Error);
         NactiVysledek = -1;
         return;
     }
@@ -465,9 +385,10 @@ void KALVOST::NactiDataText(const std::string& fileText)
     step([&] { shellMix.ZadejSlozku(nP + 1, 0); });
     step([&] { shellMix.NactiFyd(); });
 
-    // A file without the record is an exchanger rated with the defaults.
-    Vule = bd ? bd->clearances : ShellClearances{};
-    BdBilance = bd && bd->drivesBalance;
+    // A file without the records is an exchanger rated with the defaults.
+    applyOptionalData(optional.data, *this);
+    if (!optional.unknownTags.empty())
+        io.message(unknownRecordsNote(optional.unknownTags), "KV", Icon::Information);
     NactiVysledek = 0;
 }
 

@@ -19,6 +19,9 @@
 
 namespace kv {
 
+// The classic tube-bank method's name, the record's default shell-side method.
+inline constexpr const char* kClassicShellMethod = "KV";
+
 // An owned stream created on first access.
 class OwnedProud {
 public:
@@ -179,12 +182,12 @@ public:
     Result dPplvst;
     Result dPplvys;
 
-    // Shell-side clearances for the Bell–Delaware rating and the choice to let
-    // that rating's coefficient drive the balance (in the data file's optional
-    // record after the compositions), and the program's own shell-side
-    // coefficient of the last heat-transfer step (not stored).
+    // Shell-side clearances for the Bell–Delaware rating and the name of the
+    // shell-side method that drives the balance (correlations/ShellMethods.h;
+    // both in the data file's optional records after the compositions), and the
+    // program's own tube-bank coefficient of the last heat-transfer step (not stored).
     ShellClearances Vule;
-    bool BdBilance = false;
+    std::string PlastMetoda = kClassicShellMethod;
     Result AlfaoVlastni;
 
     // Data file (files/)

@@ -104,8 +104,9 @@ constexpr ClearanceField kClearance[kClearanceFields] = {
 
 std::string PrevezmiVule(const FormKV& f, KALVOST& k)
 {
-    const Control* tick = f.find("chkBdBilance");
-    k.BdBilance = tick && tick->value == 1;
+    const Control* combo = f.find("cmbPlastMetoda");
+    const ShellMethod* method = combo ? findShellMethodCzech(combo->text) : nullptr;
+    k.PlastMetoda = method ? method->name : kClassicShellMethod;
     std::string problem;
     for (int i = 0; i < kClearanceFields; ++i) {
         const ClearanceField& c = kClearance[i];
@@ -131,7 +132,7 @@ void ZobrazVule(FormKV& f, const KALVOST& k)
         const std::optional<double>& v = k.Vule.*kClearance[i].member;
         f.text("txtVule", i) = v ? formatNumber(*v / kClearance[i].scale) : std::string();
     }
-    f.c("chkBdBilance").value = k.BdBilance ? 1 : 0;
+    selectComboText(f.c("cmbPlastMetoda"), shellMethod(k).czech);
 }
 
 void bdFormLoad(FormKV& f)
@@ -151,8 +152,12 @@ void bdFormLoad(FormKV& f)
         f.text("lblBdP", i) = p[static_cast<size_t>(i)].label;
     f.text("cmdList") = "Datový &list";
     f.text("fraBdT") = " Druhý názor: Bell-Delaware ";
-    f.text("chkBdBilance") = "Bilanci počítá Bell-Delaware místo metody KV (pro srovnání metod)";
-    f.c("chkBdBilance").value = 0;
+    f.text("lblPlastMetoda") = "Součinitel přestupu vně pro bilanci počítá:";
+    Control& methods = f.c("cmbPlastMetoda");
+    methods.items.clear();
+    for (const ShellMethod& m : shellMethods())
+        methods.items.emplace_back(m.czech);
+    selectComboText(methods, shellMethods().front().czech);
     f.text("fraBdP") = " Druhý názor: Bell-Delaware a mechanické kontroly ";
     SmazDruhyNazor(f);
 }
@@ -175,7 +180,8 @@ void ZobrazDruhyNazor(FormKV& f, const KALVOST& k) { ZobrazDruhyNazor(f, k, eval
 
 void ZobrazDruhyNazor(FormKV& f, const KALVOST& k, const ShellChecks& s)
 {
-    f.text("fraBdT") = k.BdBilance ? " Bell-Delaware - POČÍTÁ BILANCI " : " Druhý názor: Bell-Delaware ";
+    f.text("fraBdT") =
+        bellDelawareDrivesBalance(k) ? " Bell-Delaware - POČÍTÁ BILANCI " : " Druhý názor: Bell-Delaware ";
     auto fill = [&](const char* name, const std::vector<CheckRow>& rows) {
         for (size_t i = 0; i < rows.size(); ++i) {
             Control& c = f.c(name, static_cast<int>(i));
@@ -218,7 +224,7 @@ void SestavDruhyNazor(const KALVOST& k, const ShellChecks& s, std::string& t)
         line("Nejdelší volné rozpětí trubky (m)", n(s.vibration->span));
     if (!s.bd.ok())
         t += s.bd.problem + kCrLf;
-    t += std::string(k.BdBilance ? kTextBdDrives : kTextKvDrives) + kCrLf;
+    t += std::string(shellMethod(k).balanceNote) + kCrLf;
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 // heat-transfer and pressure-drop tabs and in the text report, beside the
 // program's own shell-side results.
 #include "correlations/ShellChecks.h"
+#include "correlations/ShellMethods.h"
 #include "form/FormKV.h"
 #include "model/KALVOST.h"
 
@@ -32,19 +33,17 @@ inline constexpr int kBdPressureFirstColumn = 8;
 // lblVule(0..3): shell-to-baffle, tube-to-baffle-hole and bundle-to-shell in
 // mm (diametral), sealing-strip pairs. An empty field takes the TEMA-based default.
 inline constexpr int kClearanceFields = 4;
-// Reads the fields into the record's clearances and the tick chkBdBilance into
-// KALVOST::BdBilance. Returns a Czech message naming a field that is not a
+// Reads the fields into the record's clearances and the combo cmbPlastMetoda
+// into KALVOST::PlastMetoda. Returns a Czech message naming a field that is not a
 // non-negative number (that one is left at its default); empty when all were read.
 std::string PrevezmiVule(const FormKV& f, KALVOST& k);
 // Writes the record's clearances into the fields (mm, pairs; empty when not set)
-// and its balance choice into the tick.
+// and its shell-side method into the combo.
 void ZobrazVule(FormKV& f, const KALVOST& k);
 
-// The tick chkBdBilance lets the Bell-Delaware coefficient drive the balance
-// (KALVOST::BdBilance); the frame's caption and the report say so.
-inline constexpr const char* kTextBdDrives =
-    "BILANCI POČÍTÁ BELL-DELAWARE: součinitel přestupu vně je z Bell-Delaware, ne z metody KV.";
-inline constexpr const char* kTextKvDrives = "Bilanci počítá metoda KV; Bell-Delaware je jen pro srovnání.";
+// The combo cmbPlastMetoda (caption lblPlastMetoda) chooses the shell-side
+// method that drives the balance (KALVOST::PlastMetoda) by the methods' Czech
+// names; the frame's caption and the report say which one does.
 
 // Captions lblBdT(i), lblBdP(i), lblBdW and empty fields txtBdT(i), txtBdP(i).
 void bdFormLoad(FormKV& f);

@@ -69,4 +69,64 @@ TEST(KvcalcJsonInput, RefusedJsonEndsWithExitTwoAndTheMemberNamed)
     }
 }
 
+// The shell-side method by name, or as older JSON gives it by BdBilance (no
+// longer written); both may be given when they agree.
+TEST(KvcalcJsonInput, TheMethodIsReadByNameOrByTheOlderMember)
+{
+    const auto first = kvtest::runKvcalc({"--json", kvtest::examplesDir() + "/voda-voda.dat"});
+    ASSERT_EQ(first.exitCode, 0);
+    const QJsonObject doc = first.json();
+    auto withMembers = [&](std::initializer_list<std::pair<const char*, QJsonValue>> set, const char* remove = nullptr) {
+        QJsonObject d = doc, k = doc[QStringLiteral("KALVOST")].toObject();
+        for (const auto& [name, v] : set)
+            k[QString::fromLatin1(name)] = v;
+        if (remove)
+            k.remove(QString::fromLatin1(remove));
+        d[QStringLiteral("KALVOST")] = k;
+        return QJsonDocument(d).toJson();
+    };
+    struct Good {
+        const char* name;
+        QByteArray text;
+        bool bd;
+    };
+    const Good good[] = {
+        {"by-name", withMembers({{"PlastMetoda", QStringLiteral("Bell-Delaware")}}), true},
+        {"older", withMembers({{"BdBilance", true}}, "PlastMetoda"), true},
+        {"both", withMembers({{"PlastMetoda", QStringLiteral("Bell-Delaware")}, {"BdBilance", true}}), true},
+        {"neither", withMembers({}, "PlastMetoda"), false},
+    };
+    for (const Good& c : good) {
+        SCOPED_TRACE(c.name);
+        const std::string file = writeTemp(c.name, c.text);
+        const auto run = kvtest::runKvcalc({"--json", "--json-vstup", file});
+        EXPECT_EQ(run.exitCode, 0) << run.errText();
+        const QJsonObject k = run.json()[QStringLiteral("KALVOST")].toObject();
+        EXPECT_EQ(k[QStringLiteral("PlastMetoda")].toString(), c.bd ? QStringLiteral("Bell-Delaware") : QStringLiteral("KV"));
+        EXPECT_FALSE(k.contains(QStringLiteral("BdBilance")));
+        EXPECT_EQ(run.json()[QStringLiteral("BellDelaware")].toObject()[QStringLiteral("drivesBalance")].toBool(), c.bd);
+        unlink(file.c_str());
+    }
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* message;
+    } bad[] = {
+        {"unknown", withMembers({{"PlastMetoda", QStringLiteral("Kern")}}),
+         "Člen KALVOST.PlastMetoda: metoda „Kern“ není známá (známé: KV, Bell-Delaware)."},
+        {"number", withMembers({{"PlastMetoda", 1}}), "Člen KALVOST.PlastMetoda má být text, je číslo."},
+        {"disagree", withMembers({{"PlastMetoda", QStringLiteral("KV")}, {"BdBilance", true}}),
+         "Členy KALVOST.PlastMetoda („KV“) a KALVOST.BdBilance (true) si odporují; BdBilance je starší člen téže "
+         "volby, stačí zadat PlastMetoda."},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
+        const std::string file = writeTemp(c.name, c.text);
+        const auto run = kvtest::runKvcalc({"--json-vstup", file});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errText().find(c.message), std::string::npos) << run.errText();
+        unlink(file.c_str());
+    }
+}
+
 }  // namespace

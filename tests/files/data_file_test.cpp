@@ -395,7 +395,7 @@ void expectSameBd(const KALVOST& a, const KALVOST& b, const std::string& what)
     for (auto m : {&ShellClearances::shellBaffle, &ShellClearances::tubeBaffle, &ShellClearances::bundleShell,
                    &ShellClearances::sealingPairs})
         EXPECT_EQ(a.Vule.*m, b.Vule.*m) << what;
-    EXPECT_EQ(a.BdBilance, b.BdBilance) << what;
+    EXPECT_EQ(a.PlastMetoda, b.PlastMetoda) << what;
 }
 
 }  // namespace
@@ -412,8 +412,10 @@ TEST(DataFile, BellDelawareRecordIsWrittenOnlyWhenSetAndReadsBack)
         {"nothing set", {}, false, ""},
         {"one clearance", {0.0035, {}, {}, {}}, false, "\"Bell-Delaware\",0.0035,,,,#FALSE#\r\n"},
         {"strips only", {{}, {}, {}, 2.0}, false, "\"Bell-Delaware\",,,,2,#FALSE#\r\n"},
-        {"the choice only", {}, true, "\"Bell-Delaware\",,,,,#TRUE#\r\n"},
-        {"everything", {0.0042, 0.0004, 0.05, 3.0}, true, "\"Bell-Delaware\",0.0042,0.0004,0.05,3,#TRUE#\r\n"},
+        // The method by name, and the clearance record's choice for older builds.
+        {"the choice only", {}, true, "\"Bell-Delaware\",,,,,#TRUE#\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n"},
+        {"everything", {0.0042, 0.0004, 0.05, 3.0}, true,
+         "\"Bell-Delaware\",0.0042,0.0004,0.05,3,#TRUE#\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n"},
         {"zero is a value, not the default", {{}, 0.0, {}, {}}, false, "\"Bell-Delaware\",,0,,,#FALSE#\r\n"},
     };
     for (const Case& c : cases) {
@@ -422,14 +424,14 @@ TEST(DataFile, BellDelawareRecordIsWrittenOnlyWhenSetAndReadsBack)
         KALVOST a;
         fillExample(a, useRecorders(a));
         a.Vule = c.vule;
-        a.BdBilance = c.drives;
+        a.PlastMetoda = c.drives ? "Bell-Delaware" : "KV";
         a.UlozData(dir.file("a.dat"));
         EXPECT_EQ(readBytes(dir.file("a.dat")), std::string(kGood) + c.record) << c.what;
 
         KALVOST b;
         useRecorders(b);
         b.Vule.tubeBaffle = 0.001;  // from an earlier exchanger: the file's own replace it
-        b.BdBilance = !c.drives;
+        b.PlastMetoda = c.drives ? "KV" : "Bell-Delaware";
         b.NactiData(dir.file("a.dat"));
         EXPECT_EQ(b.NactiVysledek, 0) << c.what;
         EXPECT_TRUE(io.texts().empty()) << c.what << ": " << io.texts().front();
@@ -476,7 +478,7 @@ TEST(DataFile, WhatFollowsTheCompositionsIsReadOnlyWhenItIsTheRecord)
         EXPECT_EQ(k.Vule.shellBaffle, c.read ? std::optional<double>(0.005) : std::nullopt) << c.what;
         EXPECT_EQ(k.Vule.sealingPairs, c.read ? std::optional<double>(1.0) : std::nullopt) << c.what;
         EXPECT_FALSE(k.Vule.tubeBaffle.has_value()) << c.what;
-        EXPECT_EQ(k.BdBilance, c.read) << c.what;
+        EXPECT_EQ(k.PlastMetoda, c.read ? "Bell-Delaware" : "KV") << c.what;
     }
 }
 
@@ -509,7 +511,7 @@ TEST(DataFile, DamagedBellDelawareRecordRefusesTheFileAndReplacesNothing)
         k.setIPOM(1, 1);
         k.Tr->m = 9;
         k.Vule.bundleShell = 0.03;
-        k.BdBilance = true;
+        k.PlastMetoda = "Bell-Delaware";
         k.NactiVysledek = 0;
         k.NactiData(dir.file("a.dat"));
         EXPECT_EQ(k.NactiVysledek, -1) << c.record;
@@ -522,7 +524,7 @@ TEST(DataFile, DamagedBellDelawareRecordRefusesTheFileAndReplacesNothing)
         EXPECT_EQ(k.Tr->m, 9) << c.record;
         EXPECT_EQ(k.Vule.bundleShell, 0.03) << c.record;
         EXPECT_FALSE(k.Vule.shellBaffle.has_value()) << c.record;
-        EXPECT_TRUE(k.BdBilance) << c.record;
+        EXPECT_EQ(k.PlastMetoda, "Bell-Delaware") << c.record;
         EXPECT_TRUE(log.empty()) << c.record << ": no mixture was touched";
     }
 }

@@ -95,9 +95,38 @@ def test_bell_delaware_input_goes_through_json(tmp_path):
     assert doc2["KALVOST"]["Vule"] == doc["KALVOST"]["Vule"]
     assert close(doc2["BellDelaware"], doc["BellDelaware"])
     # Without the members an older JSON leaves the defaults.
-    del doc["KALVOST"]["Vule"], doc["KALVOST"]["BdBilance"]
+    del doc["KALVOST"]["Vule"], doc["KALVOST"]["PlastMetoda"]
     ex = kv.Exchanger.from_dict(doc)
     assert ex.to_dict()["KALVOST"]["Vule"] == {k: None for k in doc2["KALVOST"]["Vule"]}
+
+
+def test_shell_method_by_name(tmp_path):
+    ex = kv.load(str(VODA))
+    assert ex["PlastMetoda"] == "KV"
+    ex.solve()
+    own = ex["Alfao"]
+    ex.set("PlastMetoda", "Bell-Delaware")
+    assert ex["PlastMetoda"] == "Bell-Delaware"
+    ex.solve()
+    d = ex.to_dict()
+    assert d["BellDelaware"]["drivesBalance"] and ex["Alfao"] == pytest.approx(d["BellDelaware"]["h"], rel=1e-9)
+    assert ex["Alfao"] != pytest.approx(own)
+    # The name is saved with the exchanger and the method set back by name.
+    f = tmp_path / "bd.dat"
+    ex.save(str(f))
+    assert '"PlastMetoda",1,"Bell-Delaware"' in f.read_text(encoding="utf-8")
+    assert kv.load(str(f))["PlastMetoda"] == "Bell-Delaware"
+    ex.set("PlastMetoda", "KV")
+    ex.solve()
+    assert ex["Alfao"] == pytest.approx(own, rel=1e-9)
+    # BdBilance, the older member, is no longer in the record: it would disagree with PlastMetoda.
+    with pytest.raises(KeyError):
+        ex["BdBilance"]
+    with pytest.raises(kv.KVError, match="Neznámý člen KALVOST.BdBilance"):
+        ex.set("BdBilance", True)
+    with pytest.raises(kv.KVError, match="metoda „Kern“ není známá"):
+        ex.set("PlastMetoda", "Kern")
+    assert ex["PlastMetoda"] == "KV"
 
 
 def _edited(path, value):

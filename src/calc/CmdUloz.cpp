@@ -6,7 +6,7 @@
 #include "calc/PrevezmiVstup.h"
 #include "base/RunError.h"
 #include "base/UserIO.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 
 namespace kv {
 

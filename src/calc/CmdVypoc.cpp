@@ -12,7 +12,7 @@
 #include "form/ProgramState.h"
 #include "proplib/EquationSolver.h"
 #include "proplib/Utility.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 #include "calc/Display.h"
 #include "report/Report.h"
 #include "report/ResultTexts.h"

@@ -3,7 +3,7 @@
 #include "calc/FieldEntry.h"
 #include "form/ProgramState.h"
 #include "proplib/Utility.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 
 namespace kv {
 

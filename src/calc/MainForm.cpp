@@ -8,7 +8,7 @@
 #include "form/ProgramState.h"
 #include "proplib/Utility.h"
 #include "report/Captions.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 
 #include <array>
 #include <exception>

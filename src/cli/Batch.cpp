@@ -13,7 +13,7 @@
 #include "cli/RecordJson.h"
 #include "cli/ShellChecksJson.h"
 #include "form/FormKV.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 #include "form/ProgramState.h"
 #include "model/KALVOST.h"
 #include "proplib/EquationSolver.h"

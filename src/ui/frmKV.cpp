@@ -22,7 +22,7 @@
 #include "calc/Katalog.h"
 #include "calc/MainForm.h"
 #include "form/ProgramState.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 #include "ui/DataSheetPdf.h"
 #include "ui/FileMenu.h"
 #include "ui/QtUserIO.h"

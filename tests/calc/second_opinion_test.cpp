@@ -10,7 +10,7 @@
 #include "correlations/ShellChecks.h"
 #include "base/FieldNumber.h"
 #include "form/ProgramState.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 #include "solver/Validity.h"
 
 #include <gtest/gtest.h>

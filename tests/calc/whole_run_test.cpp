@@ -6,7 +6,7 @@
 #include "calc/Commands.h"
 #include "calc/MainForm.h"
 #include "base/FieldNumber.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 
 #include <gtest/gtest.h>
 

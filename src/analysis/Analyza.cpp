@@ -195,7 +195,7 @@ public:
             b.stav = AnalBodStav::Nekonvergoval;
             return;
         }
-        if (const Validity v = checkValidity(m_k); !v.valid()) {
+        if (const Validity v = checkValidity(m_k, {}, PressureDrops::NotYet); !v.valid()) {
             b.stav = AnalBodStav::Nemozny;
             b.duvod = v.impossible.front();
             return;

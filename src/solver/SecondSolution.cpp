@@ -36,7 +36,8 @@ bool plausible(KALVOST& k)
     writeBack(k);
     if (k.IPOM(7) == 1)
         k.L = static_cast<float>(k.xx(8));
-    const Validity v = checkValidity(k);
+    // Pressure drops belong to the found solution, not to this one.
+    const Validity v = checkValidity(k, {}, PressureDrops::NotYet);
     k.Tr->m = m[0];
     k.Pl->m = m[1];
     k.Ttrubi = f[0];
@@ -46,13 +47,7 @@ bool plausible(KALVOST& k)
     k.Q = f[4];
     k.Plocha = f[5];
     k.L = f[6];
-    if (!v.valid())
-        return false;
-    // Pressure drops belong to the found solution, not to this one.
-    for (const std::string& w : v.warnings)
-        if (w.rfind("Tlaková ztráta", 0) != 0)
-            return false;
-    return true;
+    return v.valid() && v.warnings.empty();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "files/TextFile.h"
 #include "model/KALVOST.h"
 #include "model/RecordMembers.h"
+#include "solver/SolveSteps.h"
 
 #include <array>
 #include <iterator>
@@ -413,6 +414,13 @@ void KALVOST::NactiDataText(const std::string& fileText)
         // A damaged record refuses the whole file: the members read so far go back.
         before.restore(*this);
         io.message(std::string("Načítaný soubor má nesprávnou strukturu!") + kCrLf + bdProblem, "KV", Icon::Error);
+        NactiVysledek = -1;
+        return;
+    }
+    // A flow arrangement without a meaning refuses the file as the calculation would.
+    if (const std::string flow = flowArrangementProblem(indProti, Natok); !flow.empty()) {
+        before.restore(*this);
+        io.message(std::string(kTextUnrealConstruction) + kCrLf + flow, "KV", Icon::Error);
         NactiVysledek = -1;
         return;
     }

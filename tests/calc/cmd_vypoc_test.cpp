@@ -1,6 +1,7 @@
 #include "CalcFixture.h"
 #include "calc/Commands.h"
 #include "form/FieldNumber.h"
+#include "proplib/Utility.h"
 #include "support/FakeMixture.h"
 
 #include <gtest/gtest.h>
@@ -478,10 +479,21 @@ TEST_F(CmdVypocTest, SolutionAgainstTheEstimatedDirectionIsNotReportedAsConverge
 
 TEST_F(CmdVypocTest, QuestionableResultIsConvergedWithOneWarningsBoxAndTheReportLines)
 {
-    // The test media boil at 100 °C: a tube inlet of 110 °C is above that, and
-    // 100 Pa at the tube inlet are less than the tube-side pressure drop.
+    // The test media boil at 100 °C: a tube inlet of 110 °C is above that. 100 Pa
+    // at the tube inlet are less than the tube-side pressure drop: the outlet
+    // would be below 0 absolute, no result.
     f.text("txtPar", 2) = "110";
     f.text("txtPtr", -1) = "0.0001";
+    const CalcOutcome below = cmdVypoc(f, k);
+    EXPECT_FALSE(below.converged);
+    ASSERT_EQ(below.impossible.size(), 1u);
+    EXPECT_NE(below.impossible[0].find("tlak na výstupu by byl pod nulou"), std::string::npos) << below.impossible[0];
+    EXPECT_EQ(status(), "Nespočteno!");
+    // An inlet pressure of 1.5 times the drop: the drop is two thirds of it, a warning.
+    ASSERT_TRUE(k.dPtr);
+    f.text("txtPtr", -1) = formatNumber(1.5 * *k.dPtr / 1e6);
+    io.clear();
+    programState().VyslText.clear();
     const CalcOutcome out = cmdVypoc(f, k);
     EXPECT_TRUE(out.converged);
     EXPECT_TRUE(out.valid);
@@ -493,7 +505,7 @@ TEST_F(CmdVypocTest, QuestionableResultIsConvergedWithOneWarningsBoxAndTheReport
     for (const std::string& w : out.warnings)
         EXPECT_NE(b.text.find(w), std::string::npos) << w;
     EXPECT_NE(b.text.find("nad bodem varu"), std::string::npos) << b.text;
-    EXPECT_NE(b.text.find("není menší než tlak na vstupu"), std::string::npos) << b.text;
+    EXPECT_NE(b.text.find(" kPa je 67 % tlaku na vstupu "), std::string::npos) << b.text;
     EXPECT_TRUE(endsWith(f.statusLog.back(), "  iterací"));
     EXPECT_TRUE(endsWith(programState().VyslText, b.text + "\r\n"));
 }

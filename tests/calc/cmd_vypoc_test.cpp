@@ -576,3 +576,26 @@ TEST_F(CmdVypocTest, SingularSystemIsReportedAndNothingMoreIsComputed)
     EXPECT_TRUE(programState().VyslText.empty());
     EXPECT_FALSE(f.c("pbAn").visible);
 }
+
+TEST_F(CmdVypocTest, AStepFailingAfterTheJudgementLeavesNoResult)
+{
+    // A fixed shell-side coefficient of 1e45 W/m2/K solves (the wall and the
+    // tubes decide), but no Single holds it: the report's step overflows. That
+    // run has no result: not converged, and no report cut short in the window.
+    // (The window's field takes no such number; a record from a file or from
+    // Python can hold it.)
+    k.KonstAlfa = true;
+    k.AlfaiK = 500.0;
+    k.AlfaoK = 1e45;
+    programState().VyslText = "earlier results\r\n";
+    const CalcOutcome out = cmdVypoc(f, k);
+    EXPECT_EQ(out.solverStatus, 0);
+    EXPECT_FALSE(out.converged);
+    EXPECT_FALSE(out.valid);
+    ASSERT_FALSE(out.impossible.empty());
+    EXPECT_TRUE(startsWith(out.impossible.back(), "Krok výpočtu skončil chybou č. 6")) << out.impossible.back();
+    EXPECT_EQ(status(), "Nespočteno!");
+    EXPECT_EQ(programState().VyslText, "earlier results\r\n");
+    ASSERT_FALSE(io.boxes().empty());
+    EXPECT_EQ(io.boxes().back().text, "Výpočet - Chyba č. 6\r\nPřetečení");
+}

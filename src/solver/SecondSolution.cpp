@@ -26,10 +26,11 @@ constexpr const char* kName[9] = {"",
                                   "délka trubek"};
 constexpr const char* kUnit[9] = {"", " kg/s", " kg/s", " °C", " °C", " °C", " °C", " kW", " m"};
 
-// The other solution is an exchanger the user could mean: possible by every
-// rule of the validity check, and without its phase or data-range warnings
-// (a root far below 0 °C or far above the boiling point is no alternative).
-// The record's members take the vector for the check and get theirs back.
+// The validity of the record's vector: the other solution is an exchanger the
+// user could mean when it is possible by every rule of the validity check and
+// has none of its phase or data-range warnings (a root far below 0 °C or far
+// above the boiling point is no alternative). The record's members take the
+// vector for the check and get theirs back.
 Validity judged(KALVOST& k)
 {
     const double m[2] = {k.Tr->m, k.Pl->m};
@@ -49,12 +50,6 @@ Validity judged(KALVOST& k)
     k.Plocha = f[5];
     k.L = f[6];
     return v;
-}
-
-bool plausible(KALVOST& k)
-{
-    const Validity v = judged(k);
-    return v.valid() && v.warnings.empty();
 }
 
 // "průtok v trubkách 10.4 kg/s, vstupní teplota do trubek 26.3 °C, převedené teplo 906.86 kW"
@@ -123,7 +118,13 @@ std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, s
             const double scale = u >= 3 && u <= 6 ? std::fabs(found[4] - found[3]) : std::fabs(found[u]);
             elsewhere = elsewhere || std::fabs(v[u] - found[u]) > 0.05 * scale;
         }
-        if (status != SolveConverged || !elsewhere || !plausible(k))
+        if (status != SolveConverged || !elsewhere)
+            continue;
+        // In place of an impossible root any possible one is the answer (its
+        // warnings are the result's); beside a possible one only a plausible
+        // one is worth naming.
+        const Validity alt = judged(k);
+        if (!alt.valid() || (ownFault.empty() && !alt.warnings.empty()))
             continue;
         if (!ownFault.empty()) {
             // The only root that can exist is the answer; the user is told it

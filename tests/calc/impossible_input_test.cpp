@@ -2,6 +2,8 @@
 // kvcalc runs it, with data no exchanger can have: each is refused naming its
 // field, or the run ends without a result naming what is impossible. The
 // figures are those the faults were found with (issue 25).
+#include "analysis/Analyza.h"
+#include "analysis/AnalState.h"
 #include "base/DataPaths.h"
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -166,5 +169,43 @@ TEST_F(ImpossibleInput, IsRefusedOrEndsWithoutAResult)
             case Expect::LoadRefused:
                 break;
         }
+    }
+}
+
+TEST_F(ImpossibleInput, AnAnalysisPointWhoseStepFailsIsNotComputed)
+{
+    // Rows along the flow 1e-45 with baffles 1e5 m apart: every point of a
+    // tube-flow analysis has the negative shell-side coefficient, and each was
+    // a computed point of the table (Q 985 ... 870 kW).
+    resetProgramState();
+    ScriptedIO io;
+    FormKV f;
+    KALVOST k;
+    formLoad(f);
+    formActivate(f, k);
+    const std::string file = (dir / "rows.dat").string();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << exampleWith({{3, "1e5,0.75,11,1e-45,0,#TRUE#,#TRUE#"}});
+    }
+    io.files = {file};
+    cmdNactiD(f, k);
+    ASSERT_EQ(k.NactiVysledek, 0);
+    EXPECT_FALSE(cmdVypoc(f, k).converged);
+    const std::vector<int16_t> mapa = analMapa(k);
+    analChooseRow(f, mapa, 0);  // the tube flow, the first known quantity
+    ASSERT_EQ(analState().AnalProm, 0);
+    std::array<std::string, 3> texts{"8", "6", "-1"};
+    for (std::string& t : texts)
+        ASSERT_TRUE(analEnterValue(t, 0));
+    ASSERT_TRUE(analConfirm(k, texts, true));
+    AnalyzaCitlivosti(f, k);
+    const AnalState& s = analState();
+    ASSERT_EQ(s.AnalPocet, 3);
+    for (int p = 1; p <= s.AnalPocet; ++p) {
+        const AnalBod& b = s.AnalVysl[static_cast<size_t>(p)];
+        EXPECT_FALSE(analBodSpocten(b.stav)) << p;
+        EXPECT_NE(b.duvod.find("Součinitel přestupu tepla vně trubek (W/m2/K): vychází -"), std::string::npos)
+            << b.duvod;
     }
 }

@@ -280,8 +280,8 @@ void Calculation::run()
 
 bool Calculation::judge(bool final)
 {
-    m_validity = checkValidity(m_k, m_usedTrTyp, m_usedPlTyp, m_errors,
-                               final ? PressureDrops::Judged : PressureDrops::NotYet);
+    m_validity =
+        checkValidity(m_k, m_usedTrTyp, m_usedPlTyp, m_errors, final ? PressureDrops::Judged : PressureDrops::NotYet);
     if (!m_otherSolution.empty())
         m_validity.warnings.push_back(m_otherSolution);
     m_out.valid = m_validity.valid();

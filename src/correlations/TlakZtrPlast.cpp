@@ -136,9 +136,9 @@ void KALVOST::TlakZtrPlast(double* Tlz)
     if (np > 0.9) {
         const double theta = 2 * windowHalfAngle(hPrep);
         // More tube section than shell section leaves the window no area.
-        const double area =
-            positiveResult((1 - Ntrub * cpow(cdivf(Dtrubo, Dplast), 2)) * (theta - std::sin(theta)) * cpow(Dplast, 2) / 8,
-                           "Volný průřez okna přepážky (m2)");
+        const double area = positiveResult(
+            (1 - Ntrub * cpow(cdivf(Dtrubo, Dplast), 2)) * (theta - std::sin(theta)) * cpow(Dplast, 2) / 8,
+            "Volný průřez okna přepážky (m2)");
         const double v = cdiv(cdiv(pl.m, rho), area);
         vus = v;
         window = checked(1.5 * rho * v * v / 2);

@@ -135,7 +135,8 @@ std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, s
             found = v;
             break;
         }
-        line = "Zadání má i jiné řešení než spočtené: " + unknowns(v, ip) + ". Které platí, rozhodují odhady neznámých.";
+        line =
+            "Zadání má i jiné řešení než spočtené: " + unknowns(v, ip) + ". Které platí, rozhodují odhady neznámých.";
         break;
     }
     // The record back in the state of the solution returned.

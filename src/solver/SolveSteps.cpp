@@ -75,8 +75,7 @@ std::string flowArrangementProblem(float indProti, int16_t Natok)
     // counter-current (1) flow; outside that the formula gives duties of no
     // arrangement, or counter-current flow unsaid.
     if (!(indProti >= 0.0f && indProti <= 1.0f))
-        return "Index protiproudnosti je " + formatNumber(indProti) +
-               ", musí být od 0 (souproud) do 1 (protiproud).";
+        return "Index protiproudnosti je " + formatNumber(indProti) + ", musí být od 0 (souproud) do 1 (protiproud).";
     if (Natok != 0 && Natok != 1)
         return "Charakter nátoku trubky - plášť je " + std::to_string(Natok) +
                ", musí být 0 (souproud) nebo 1 (protiproud).";
@@ -99,10 +98,10 @@ std::string bundleFitProblem(const KALVOST& k)
     const double most = tubesThatFit(k.Dplast, k.Dtrubo, k.sT, k.sL, k.Uspor, k.Chod);
     if (k.Ntrub > most)
         return "Počet trubek ve svazku " + std::to_string(k.Ntrub) + " se nevejde do pláště průměru " +
-               formatNumber(k.Dplast) + " m při vnějším průměru trubky " + formatNumber(k.Dtrubo) +
-               " m, roztečích " + formatNumber(k.sT) + " a " + formatNumber(k.sL) + " m a " +
-               std::to_string(k.Chod) + (k.Chod == 1 ? " chodu" : " chodech") + ": vejde se nejvýše " +
-               formatPicture(std::floor(most), "0") + " trubek (" + formatPicture(kTubeCountTolerance, "0.00") +
+               formatNumber(k.Dplast) + " m při vnějším průměru trubky " + formatNumber(k.Dtrubo) + " m, roztečích " +
+               formatNumber(k.sT) + " a " + formatNumber(k.sL) + " m a " + std::to_string(k.Chod) +
+               (k.Chod == 1 ? " chodu" : " chodech") + ": vejde se nejvýše " + formatPicture(std::floor(most), "0") +
+               " trubek (" + formatPicture(kTubeCountTolerance, "0.00") +
                "násobek počtu podle Sinnottovy metody průměru svazku).";
     return {};
 }

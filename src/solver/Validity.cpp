@@ -47,8 +47,7 @@ struct Side {
 
 class Checker {
 public:
-    Checker(const KALVOST& k, int16_t usedTr, int16_t usedPl, std::span<const StepError> errors,
-            PressureDrops drops)
+    Checker(const KALVOST& k, int16_t usedTr, int16_t usedPl, std::span<const StepError> errors, PressureDrops drops)
         : m_k(k), m_usedTr(usedTr), m_usedPl(usedPl), m_errors(errors), m_drops(drops == PressureDrops::Judged)
     {
     }
@@ -456,7 +455,6 @@ private:
         return p && proplib::pairHasData(*p, proplib::PairProperty::Viscosity);
     }
 
-
     // The pair's properties whose range the stream leaves by more than the
     // components' margin, or whose mass fraction it exceeds.
     static std::vector<DataRangeNote> pairOutside(const Side& s)
@@ -496,9 +494,9 @@ private:
     void outletPressure(const char* where, const Result& dp, double inlet)
     {
         if (dp && !(std::isfinite(*dp) && *dp >= 0))
-            impossible(std::string("Tlaková ztráta ") + where + " vyšla " + formatNumber(*dp) +
-                           " Pa, musí být nezáporná.",
-                       false);
+            impossible(
+                std::string("Tlaková ztráta ") + where + " vyšla " + formatNumber(*dp) + " Pa, musí být nezáporná.",
+                false);
         else if (dp && inlet > 0 && *dp >= inlet)
             impossible(std::string("Tlaková ztráta ") + where + " " + formatNumber(*dp / 1000.0) +
                            " kPa není menší než tlak na vstupu " + formatNumber(inlet / 1000.0) +

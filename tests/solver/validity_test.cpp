@@ -117,8 +117,7 @@ TEST_F(ValidityTest, StatesNoExchangerCanBeInAreImpossible)
         bool entered = false;
     };
     const std::vector<Case> cases = {
-        {"pure liquid above its critical temperature (an entered inlet)",
-         [](KALVOST& r) { r.Tplasti = 1000; },
+        {"pure liquid above its critical temperature (an entered inlet)", [](KALVOST& r) { r.Tplasti = 1000; },
          "Kapalina v plášti („voda“) má 1000.00 °C, nad svou kritickou teplotou 373.95 °C: kapalinou být nemůže.",
          true},
         {"pure liquid above its critical temperature (an outlet sought)", [](KALVOST& r) { r.Ttrubo = 374; },

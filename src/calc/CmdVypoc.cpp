@@ -231,6 +231,7 @@ void Calculation::run()
     m_f.setStatus(std::to_string(m_iterations) + "  iterací");
     m_out.converged = true;
 
+    const size_t judged = m_errors.size();
     markVelocities();
     if (!m_validity.warnings.empty()) {
         // The window shows the solution and its status before the box covers it.
@@ -239,6 +240,13 @@ void Calculation::run()
     }
     report();
     hideProgress();
+    // A step that failed after the judgement (the marks, the report) leaves the
+    // run without a result too: its error is judged as every other one.
+    if (m_errors.size() > judged) {
+        judge(true, *m_rating);
+        m_out.converged = false;
+        return;
+    }
     m_out.stage = CalcStage::Complete;
 }
 
@@ -248,7 +256,8 @@ bool Calculation::judge(bool final, const engine::Result& r)
     if (m_errors.size() == r.errors.size()) {
         m_validity = final ? r.validity : r.solvedValidity;
     } else {
-        m_validity = checkValidity(m_k, m_usedTrTyp, m_usedPlTyp, m_errors);
+        m_validity = checkValidity(m_k, m_usedTrTyp, m_usedPlTyp, m_errors,
+                                   final ? PressureDrops::Judged : PressureDrops::NotYet);
         if (!m_otherSolution.empty())
             m_validity.warnings.push_back(m_otherSolution);
     }
@@ -324,11 +333,15 @@ void Calculation::report()
         if (a != Answer::Yes)
             return;
     }
-    step([&] { SestavZpravu(m_k, resultTexts(m_k, *m_rating), m_ps.VyslText, m_checks ? &*m_checks : nullptr); });
+    // Composed aside: a report cut short by a failing step is not shown.
+    std::string text = m_ps.VyslText;
+    if (!step([&] { SestavZpravu(m_k, resultTexts(m_k, *m_rating), text, m_checks ? &*m_checks : nullptr); }))
+        return;
     Validity all = m_validity;
     all.warnings.insert(all.warnings.end(), m_checkWarnings.begin(), m_checkWarnings.end());
     if (!all.warnings.empty())
-        m_ps.VyslText += warningsText(all) + kCrLf;
+        text += warningsText(all) + kCrLf;
+    m_ps.VyslText = std::move(text);
     m_f.text("txtRes") = m_ps.VyslText;
 }
 

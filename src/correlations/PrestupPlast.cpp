@@ -92,6 +92,8 @@ void KALVOST::PrestupPlast()
         Alfao = AlfaoK;
         NuP = cdiv(num(AlfaoK) * Dtrubo, num(VodPl));
     }
+    // The few-rows factor turns negative below half a row (Re <= 1000).
+    positiveResult(num(Alfao), "Součinitel přestupu tepla vně trubek (W/m2/K)");
 }
 
 }  // namespace kv

@@ -352,10 +352,19 @@ Rating Rater::rate(const Geometry& g, bool swapped)
     r.findings.insert(r.findings.end(), v.warnings.begin(), v.warnings.end());
     // The calculation's second opinion warns as well (temperature cross, momentum,
     // vibration): a candidate it would flag once taken is not feasible as it stands.
-    const ShellChecks checks = evaluateShellChecks(k);
-    if (!checks.warnings.empty() && !m_task.allowWarnings)
-        r.reasons |= ReasonWarning;
-    r.findings.insert(r.findings.end(), checks.warnings.begin(), checks.warnings.end());
+    // A step of it that fails leaves the candidate unsolved, as in the calculation.
+    try {
+        const ShellChecks checks = evaluateShellChecks(k);
+        if (!checks.warnings.empty() && !m_task.allowWarnings)
+            r.reasons |= ReasonWarning;
+        r.findings.insert(r.findings.end(), checks.warnings.begin(), checks.warnings.end());
+    } catch (const std::exception& e) {
+        const RunError err = asRunError(e);
+        r.solved = false;
+        r.reasons |= ReasonError;
+        r.findings.push_back("chyba č. " + std::to_string(err.number()) + ": " + err.description());
+        return r;
+    }
 
     // The margin is compared in Single, the width of the areas themselves.
     if (static_cast<float>(r.area) < static_cast<float>((1 + m_task.minOverdesign) * r.areaRequired))

@@ -10,6 +10,7 @@
 #include "files/TextFile.h"
 #include "model/KALVOST.h"
 #include "model/RecordMembers.h"
+#include "solver/SolveSteps.h"
 
 #include <array>
 #include <iterator>
@@ -333,6 +334,13 @@ void KALVOST::NactiDataText(const std::string& fileText)
         before.restore(*this);
         io.message(std::string("Načítaný soubor má nesprávnou strukturu!") + kCrLf + optional.problem, "KV",
                    Icon::Error);
+        NactiVysledek = -1;
+        return;
+    }
+    // A flow arrangement without a meaning refuses the file as the calculation would.
+    if (const std::string flow = flowArrangementProblem(indProti, Natok); !flow.empty()) {
+        before.restore(*this);
+        io.message(std::string(kTextUnrealConstruction) + kCrLf + flow, "KV", Icon::Error);
         NactiVysledek = -1;
         return;
     }

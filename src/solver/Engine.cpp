@@ -193,7 +193,8 @@ bool Rating::judge(bool final)
 {
     if (!m_o.judge)
         return m_r.errors.empty();
-    Validity v = checkValidity(m_k, m_r.usedTrTyp, m_r.usedPlTyp, m_r.errors);
+    Validity v = checkValidity(m_k, m_r.usedTrTyp, m_r.usedPlTyp, m_r.errors,
+                               final ? PressureDrops::Judged : PressureDrops::NotYet);
     if (!m_r.otherSolution.empty())
         v.warnings.push_back(m_r.otherSolution);
     if (!final)

@@ -2,7 +2,10 @@
 
 #include "base/CheckedMath.h"
 #include "base/RunError.h"
+#include "base/Format.h"
 #include "base/UserIO.h"
+#include "model/TubeCount.h"
+#include "proplib/Utility.h"
 #include "solver/Balance.h"
 
 #include <cmath>
@@ -47,6 +50,11 @@ std::vector<std::string> constructionProblems(const KALVOST& k, bool pitches)
     for (const auto& [d, caption] : nozzles)
         if (!(d > 0.0f))
             r.push_back(std::string(caption) + " musí být kladný.");
+        else if (d < kMinNozzle)
+            r.push_back(std::string(caption) + " je " + formatNumber(d) + " m, musí být alespoň " +
+                        formatNumber(kMinNozzle * 1000) + " mm.");
+    if (const std::string flow = flowArrangementProblem(k.indProti, k.Natok); !flow.empty())
+        r.push_back(flow);
     if (!pitches)
         return r;
     if (!(k.sT > k.Dtrubo))
@@ -61,9 +69,42 @@ std::vector<std::string> constructionProblems(const KALVOST& k, bool pitches)
     return r;
 }
 
-namespace {
+std::string flowArrangementProblem(float indProti, int16_t Natok)
+{
+    // The index interpolates the effectiveness between co-current (0) and
+    // counter-current (1) flow; outside that the formula gives duties of no
+    // arrangement, or counter-current flow unsaid.
+    if (!(indProti >= 0.0f && indProti <= 1.0f))
+        return "Index protiproudnosti je " + formatNumber(indProti) + ", musí být od 0 (souproud) do 1 (protiproud).";
+    if (Natok != 0 && Natok != 1)
+        return "Charakter nátoku trubky - plášť je " + std::to_string(Natok) +
+               ", musí být 0 (souproud) nebo 1 (protiproud).";
+    return {};
+}
 
-}  // namespace
+std::string bundleFitProblem(const KALVOST& k)
+{
+    const std::pair<float, const char*> nozzles[] = {
+        {k.HrdloPli, "Průměr vstupního hrdla pláště"},
+        {k.HrdloPlo, "Průměr výstupního hrdla pláště"},
+        {k.HrdloTri, "Průměr vstupního hrdla trubky"},
+        {k.HrdloTro, "Průměr výstupního hrdla trubky"},
+    };
+    // The tube-side nozzles sit on the channel, which has the shell's diameter.
+    for (const auto& [d, caption] : nozzles)
+        if (d > k.Dplast)
+            return std::string(caption) + " (" + formatNumber(d) + " m) je větší než průměr pláště (" +
+                   formatNumber(k.Dplast) + " m).";
+    const double most = tubesThatFit(k.Dplast, k.Dtrubo, k.sT, k.sL, k.Uspor, k.Chod);
+    if (k.Ntrub > most)
+        return "Počet trubek ve svazku " + std::to_string(k.Ntrub) + " se nevejde do pláště průměru " +
+               formatNumber(k.Dplast) + " m při vnějším průměru trubky " + formatNumber(k.Dtrubo) + " m, roztečích " +
+               formatNumber(k.sT) + " a " + formatNumber(k.sL) + " m a " + std::to_string(k.Chod) +
+               (k.Chod == 1 ? " chodu" : " chodech") + ": vejde se nejvýše " + formatPicture(std::floor(most), "0") +
+               " trubek (" + formatPicture(kTubeCountTolerance, "0.00") +
+               "násobek počtu podle Sinnottovy metody průměru svazku).";
+    return {};
+}
 
 std::string designDataRefusal(const KALVOST& k)
 {
@@ -81,6 +122,8 @@ std::string designDataRefusal(const KALVOST& k)
     // of the negative-Reynolds check names exactly that cause.
     if (static_cast<float>(k.NstredT) * k.Dtrubo >= k.Dplast)
         return kTextNegativeShellRe;
+    if (const std::string fit = bundleFitProblem(k); !fit.empty())
+        return std::string(kTextUnrealConstruction) + "\r\n" + fit;
     if (k.Tr->m < 0.001 || k.Pl->m < 0.001 || k.Plocha < 0.02f)
         return kTextUnrealBaseData;
     // An entered temperature or estimate below absolute zero.

@@ -125,4 +125,14 @@ inline void waterWater(kv::KALVOST& k)
     k.PlTyp = 1;
 }
 
+// The same bundle in a 0.4 m shell, which holds it: Sinnott's bundle-diameter
+// relation gives about 100 such tubes there and 52 in the 0.3 m shell above
+// (kept for the correlation tests' hand values), so whatever goes through the
+// design-data check starts from this one.
+inline void waterWaterInShell(kv::KALVOST& k)
+{
+    waterWater(k);
+    k.Dplast = 0.4f;
+}
+
 }  // namespace kvtest

@@ -33,7 +33,7 @@ void fillExample(KALVOST& k, Recorders r)
     k.L = 3;
     k.Plocha = 12.5f;
     k.Chod = 2;
-    k.Ntrub = 100;
+    k.Ntrub = 60;  // what the 0.325 m shell holds (the catalogue row 325225)
     k.sT = 0.032f;
     k.sL = 0.0277f;
     k.Zneci = 0.0002f;
@@ -58,7 +58,7 @@ void fillExample(KALVOST& k, Recorders r)
     k.Tr->m = 2.5;
     k.Pl->m = 3.1;
     k.Tr->P = 300000;
-    k.Pl->P = 250000;
+    k.Pl->P = 10000000;  // steam in the shell: its pressure drop below half of it, in the 159 mm catalogue shells too
     r.tube->numbers = {1, 2};
     k.Tr->setXh(1, 0.6);
     k.Tr->setXm(1, 0.7);
@@ -71,11 +71,11 @@ void fillExample(KALVOST& k, Recorders r)
 
 const char* const kGood =
     "\"Chladič\",\"12\",3,850.5,150000,0.4,0.8,20,35,90,70\r\n"
-    "0.325,0.021,0.025,3,12.5,2,100,0.032,0.0277,0.0002,1E-05\r\n"
+    "0.325,0.021,0.025,3,12.5,2,60,0.032,0.0277,0.0002,1E-05\r\n"
     "0.3,0.75,10,11,0,#TRUE#,#FALSE#\r\n"
     "0.08,0.08,0.1,0.1,0.0001,0.5,46,1\r\n"
     ",,,,1,1,1,,1\r\n"
-    "2.5,3.1,300000,250000\r\n"
+    "2.5,3.1,300000,10000000\r\n"
     "2\r\n"
     "1,\"voda\",0.6,0.7\r\n"
     "2,\"methanol\",0.4,0.3\r\n"

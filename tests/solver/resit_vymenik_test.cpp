@@ -34,7 +34,7 @@ TEST(ResitVymenik, RefusalsReturnTheirCodes)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {4, 5, 6});
     k.L = 0.04f;
     EXPECT_EQ(k.ResitVymenik(), std::optional<int16_t>(4));
@@ -61,7 +61,7 @@ TEST(ResitVymenik, RatingConvergesToAllThreeBalances)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {4, 5, 6});  // both outlets and the duty
     EXPECT_EQ(k.ResitVymenik(), std::optional<int16_t>(0));
     EXPECT_TRUE(io.boxes().empty());
@@ -84,7 +84,7 @@ TEST(ResitVymenik, DesignFindsTheArea)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {5, 6, 7});  // shell outlet, duty, area; the tube outlet 50 °C is given
     k.Plocha = 20;
     EXPECT_EQ(k.ResitVymenik(), std::optional<int16_t>(0));
@@ -93,15 +93,17 @@ TEST(ResitVymenik, DesignFindsTheArea)
     EXPECT_NEAR(k.Tplasto, 20 + 12540.0 * 30 / 16720, 1e-4);
     // Area and length agree.
     EXPECT_NEAR(k.Plocha, 100 * kPi3 * 0.025f * k.L, 1e-5 * k.Plocha);
+    // About 25 m2 (the 0.4 m shell's cross flow is slow): far from the 20 m2
+    // estimate and from any degenerate root.
     EXPECT_GT(k.Plocha, 1.0f);
-    EXPECT_LT(k.Plocha, 23.6f);
+    EXPECT_LT(k.Plocha, 30.0f);
 }
 
 TEST(ResitVymenik, IterationLimitWritesTheLastIterateBack)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {4, 5, 6});
     k.Ttrubo = 79;
     k.Tplasto = 21;
@@ -119,7 +121,7 @@ TEST(ResitVymenik, DutyAndAreaNotConvergedKeepTheEstimates)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {5, 6, 7});
     k.Plocha = 20;
     k.L = 2.5f;

@@ -5,6 +5,7 @@
 #include "base/Utf8.h"
 #include "base/FieldNumber.h"
 #include "form/ProgramState.h"
+#include "calc/Refusals.h"
 #include "solver/SolveSteps.h"
 
 #include <cmath>

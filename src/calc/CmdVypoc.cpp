@@ -17,6 +17,7 @@
 #include "report/Report.h"
 #include "report/ResultTexts.h"
 #include "solver/Engine.h"
+#include "calc/Refusals.h"
 #include "solver/SolveSteps.h"
 #include "solver/Validity.h"
 

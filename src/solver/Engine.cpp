@@ -53,6 +53,7 @@ private:
     KALVOST& m_k;
     const Options& m_o;
     Result& m_r;
+    float m_enteredL = 0, m_enteredPlocha = 0;
 };
 
 void Rating::run()
@@ -95,6 +96,9 @@ void Rating::run()
 
     std::array<double, 10>& x = m_r.x;
     std::copy(k.xxVec().begin() + 1, k.xxVec().begin() + 10, x.begin() + 1);
+    // With the area unknown every evaluation sets the length and the area.
+    m_enteredL = k.L;
+    m_enteredPlocha = k.Plocha;
     std::array<double, 11> work{};
     Aplik aplik(k);
     const bool solved = step([&] {
@@ -163,6 +167,8 @@ void Rating::notConverged()
         add("area-out-of-reach", Severity::Note, reach);
     else if (heatAndAreaUnknown(k))
         add("heat-area-hint", Severity::Note, kTextHeatAreaHint);
+    k.L = m_enteredL;
+    k.Plocha = m_enteredPlocha;
 }
 
 void Rating::meanDifference()

@@ -3,7 +3,6 @@
 #include "base/CheckedMath.h"
 #include "base/RunError.h"
 #include "base/Format.h"
-#include "base/UserIO.h"
 #include "model/TubeCount.h"
 #include "proplib/Utility.h"
 #include "solver/Balance.h"
@@ -14,12 +13,6 @@
 #include <vector>
 
 namespace kv {
-
-namespace {
-
-void refuse(const std::string& text) { userIO().message(text, "KV", Icon::Error); }
-
-}  // namespace
 
 // Negative fouling or wall resistance, no centre row or baffle spacing give
 // negative K, area and pressure drops; a roughness of the bore, a nozzle of no
@@ -139,22 +132,7 @@ std::string designDataRefusal(const KALVOST& k)
     return {};
 }
 
-int16_t checkDesignData(KALVOST& k)
-{
-    const std::string refusal = designDataRefusal(k);
-    if (refusal.empty())
-        return 0;
-    refuse(refusal);
-    return kCodeUnrealData;
-}
 
-bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip)
-{
-    if (listUnknowns(k, ip))
-        return true;
-    refuse(kTextBadUnknowns);
-    return false;
-}
 
 bool listUnknowns(const KALVOST& k, std::span<int16_t> ip)
 {
@@ -199,15 +177,6 @@ void loadSolutionVector(KALVOST& k)
     x[8] = lengthFromArea(k.Plocha, k.Ntrub, k.Dtrubo);
 }
 
-bool startProperties(KALVOST& k)
-{
-    k.FyzVlast();
-    if (k.ReP.value_or(0.0) < 0) {
-        refuse(kTextNegativeShellRe);
-        return false;
-    }
-    return true;
-}
 
 void writeBack(KALVOST& k)
 {

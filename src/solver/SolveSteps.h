@@ -1,7 +1,7 @@
 #pragma once
-// The steps of a balance solve that the record's ResitVymenik, the calculation
-// command and the analysis share. Each shows its own box (title "KV", error icon)
-// through userIO() when it refuses.
+// The steps of a balance solve that the rating engine takes, with the texts of
+// their refusals. None of them shows anything; the window's boxes for them are
+// in calc/Refusals.h.
 #include "model/KALVOST.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 namespace kv {
 
-// The boxes' texts.
+// The refusals' texts.
 inline constexpr const char* kTextUnrealConstruction = "Nerálná konstrukční data! Zkontrolujte!";
 inline constexpr const char* kTextUnrealBaseData = "Nerálná základní data! Zkontrolujte!";
 inline constexpr const char* kTextBadUnknowns =
@@ -54,15 +54,10 @@ std::string flowArrangementProblem(float indProti, int16_t Natok);
 // than tubesThatFit (model/TubeCount.h) allows at the pitches and layout. One
 // line naming the fields, "" when it fits.
 std::string bundleFitProblem(const KALVOST& k);
-// The same check with its box. Returns 0, or 4 after the box.
-int16_t checkDesignData(KALVOST& k);
 
 // Counts IPOM(0..7) and writes the xx indices of the unknowns into ip(1), ip(2),
 // ip(3) (ip needs at least 4 entries; ip(0) is not touched). Accepts exactly three
-// unknowns with at least one on each side or the heat duty; otherwise shows the
-// box and returns false.
-bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip);
-// The same without the box.
+// unknowns with at least one on each side or the heat duty.
 bool listUnknowns(const KALVOST& k, std::span<int16_t> ip);
 
 // Alfakon from the wall and both fouling layers, start coefficients 180/150 in
@@ -72,9 +67,6 @@ void setStartCoefficients(KALVOST& k);
 // xx(1..8) from the members; xx(8) is the tube length equivalent to Plocha.
 void loadSolutionVector(KALVOST& k);
 
-// FyzVlast at the members' mean temperatures; a negative shell-side Reynolds
-// number shows its box and returns false (nothing may be solved then).
-bool startProperties(KALVOST& k);
 
 // The solution vector back into the members: all eight, the flows as doubles,
 // the rest as Singles, Plocha from xx(8). L is left as the last evaluation set it.

@@ -8,6 +8,7 @@
 #include "model/TubeCount.h"
 #include "proplib/EquationSolver.h"
 #include "solver/Aplik.h"
+#include "calc/Refusals.h"
 #include "solver/SolveSteps.h"
 #include "support/ScriptedIO.h"
 

@@ -111,6 +111,20 @@ TEST(Engine, ASolveThatDoesNotConvergeKeepsTheEstimates)
     EXPECT_EQ(r.findings.back().code, "iteration-limit");
     EXPECT_EQ(r.findings.back().severity, engine::Severity::Note);
     EXPECT_EQ(r.findings.back().text.rfind("Překročen max.počet iterací 1\r\nSuma Abs reziduí = ", 0), 0u);
+
+    // With the area sought every evaluation sets the length and the area: they
+    // too are the entered ones again.
+    engine::Case area = waterWater();
+    for (int i = 0; i <= 7; ++i)
+        area.record.setIPOM(i, 0);
+    for (int i : {5, 6, 7})
+        area.record.setIPOM(i, 1);
+    area.options.maxIterations = 1;
+    const float L = area.record.L, A = area.record.Plocha;
+    const engine::Result ra = engine::rate(area);
+    ASSERT_GT(ra.status, 0);
+    EXPECT_EQ(ra.record.L, L);
+    EXPECT_EQ(ra.record.Plocha, A);
 }
 
 TEST(Engine, RefusalsStopBeforeTheSolve)

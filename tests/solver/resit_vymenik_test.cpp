@@ -47,11 +47,8 @@ TEST(ResitVymenik, RefusalsReturnTheirCodes)
     k.setIPOM(0, 0);
     useFakeMixtures(k, {}, FakeProps{.muL = -6e-4});
     EXPECT_EQ(k.ResitVymenik(), std::nullopt);
-    ASSERT_EQ(io.texts().size(), 4u);
-    EXPECT_EQ(io.texts()[0], kTextUnrealConstruction);
-    EXPECT_EQ(io.texts()[1], kTextUnrealBaseData);
-    EXPECT_EQ(io.texts()[2].substr(0, 20), std::string(kTextBadUnknowns).substr(0, 20));
-    EXPECT_EQ(io.texts()[3], kTextNegativeShellRe);
+    // The record's solve shows nothing: its caller says what a code means.
+    EXPECT_TRUE(io.boxes().empty());
     // Nothing was solved: the members keep the entered data.
     EXPECT_EQ(k.Ttrubo, 50.0f);
     EXPECT_EQ(k.Q, 400000.0f);
@@ -99,7 +96,7 @@ TEST(ResitVymenik, DesignFindsTheArea)
     EXPECT_LT(k.Plocha, 30.0f);
 }
 
-TEST(ResitVymenik, IterationLimitWritesTheLastIterateBack)
+TEST(ResitVymenik, IterationLimitKeepsTheEstimates)
 {
     ScriptedIO io;
     KALVOST k;
@@ -109,12 +106,11 @@ TEST(ResitVymenik, IterationLimitWritesTheLastIterateBack)
     k.Tplasto = 21;
     k.Q = 1000;
     EXPECT_EQ(k.ResitVymenik(1), std::optional<int16_t>(1));
-    ASSERT_EQ(io.boxes().size(), 1u);
-    EXPECT_EQ(io.boxes()[0].text.rfind("Překročen max.počet iterací\r\nSuma reziduí = ", 0), 0u) << io.boxes()[0].text;
-    EXPECT_EQ(io.boxes()[0].icon, Icon::Information);
-    EXPECT_EQ(k.Ttrubo, static_cast<float>(k.xx(5)));
-    EXPECT_EQ(k.Q, static_cast<float>(k.xx(7)));
-    EXPECT_NE(k.Q, 1000.0f);
+    EXPECT_TRUE(io.boxes().empty());
+    // The members keep the estimates; the vector holds the final iterate.
+    EXPECT_EQ(k.Ttrubo, 79.0f);
+    EXPECT_EQ(k.Q, 1000.0f);
+    EXPECT_NE(k.xx(7), 1000.0);
 }
 
 TEST(ResitVymenik, DutyAndAreaNotConvergedKeepTheEstimates)
@@ -126,9 +122,7 @@ TEST(ResitVymenik, DutyAndAreaNotConvergedKeepTheEstimates)
     k.Plocha = 20;
     k.L = 2.5f;
     EXPECT_EQ(k.ResitVymenik(1), std::optional<int16_t>(1));
-    ASSERT_EQ(io.boxes().size(), 2u);
-    EXPECT_EQ(io.boxes()[1].text,
-              "Možná chybný odhad převedeného teplo na zadanou plochu?\r\nZadejte spíše menší odhad.");
+    EXPECT_TRUE(io.boxes().empty());
     EXPECT_EQ(k.Tplasto, 40.0f);
     EXPECT_EQ(k.Q, 400000.0f);
     EXPECT_EQ(k.Plocha, 20.0f);

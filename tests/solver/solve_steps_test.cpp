@@ -1,5 +1,6 @@
 #include "correlations/Exchanger.h"
 #include "support/ScriptedIO.h"
+#include "calc/Refusals.h"
 #include "solver/SolveSteps.h"
 
 #include <gtest/gtest.h>

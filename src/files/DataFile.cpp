@@ -377,8 +377,11 @@ void KALVOST::NactiDataText(const std::string& fileText)
     step([&] { text = tubeMix.TextSmesi(); });
     step([&] { tubeMix.ZadejSlozku(nT + 1, 0); });
     step([&] { flag = tubeMix.NactiFyd(); });
-    if (flag == 0)
+    if (flag == 0) {
+        if (const std::string why = tubeMix.lastError(); !why.empty())
+            io.message(why, "KV", Icon::Error);
         io.message("Nenačtena řádně data z KELVAN.DRC!", "KV", Icon::Error);
+    }
 
     const int nP = componentCount(sides[1].count);
     Smes& shellMix = Pl->S();
@@ -391,7 +394,11 @@ void KALVOST::NactiDataText(const std::string& fileText)
     }
     step([&] { shellMix.setTextSmesi(text); });
     step([&] { shellMix.ZadejSlozku(nP + 1, 0); });
-    step([&] { shellMix.NactiFyd(); });
+    step([&] {
+        if (shellMix.NactiFyd() == 0)
+            if (const std::string why = shellMix.lastError(); !why.empty())
+                io.message(why, "KV", Icon::Error);
+    });
 
     // A file without the records is an exchanger rated with the defaults.
     applyOptionalData(optional.data, *this);

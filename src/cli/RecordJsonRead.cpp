@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -345,8 +346,8 @@ public:
         if (!problem.empty())
             return false;
         // The library tells a number beyond a double as out_of_range (406) in
-        // version 3, older ones as a parse error; either way it is the number.
-        if (e.id == 406 || tokenIsNumber(token))
+        // version 3, older ones as a parse error at the number.
+        if (e.id == 406 || beyondDouble(token))
             return refuse("Člen " + where() + ": číslo " + shown(token) + " je mimo rozsah (nejvýše ±1.8e308).");
         return refuse("Text není platný JSON (chyba u bajtu " + std::to_string(position) + ").");
     }
@@ -367,9 +368,13 @@ private:
         return false;
     }
 
-    static bool tokenIsNumber(const std::string& token)
+    static bool beyondDouble(const std::string& token)
     {
-        return !token.empty() && (token[0] == '-' || (token[0] >= '0' && token[0] <= '9'));
+        if (token.empty() || !(token[0] == '-' || (token[0] >= '0' && token[0] <= '9')))
+            return false;
+        char* end = nullptr;
+        const double x = std::strtod(token.c_str(), &end);
+        return end == token.c_str() + token.size() && std::isinf(x);
     }
 
     static std::string shown(const std::string& token)

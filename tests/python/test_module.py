@@ -139,7 +139,8 @@ def _edited(path, value):
         # What the data file could not hold, or the library takes only with its own exception.
         pytest.param(("KALVOST", "L"), 10**400,
                      "Člen KALVOST.L: číslo " + "1" + "0" * 39 + "… je mimo rozsah (nejvýše ±1.8e308).", id="L-10**400"),
-        (("KALVOST", "L"), 1e39, "Člen KALVOST.L je mimo rozsah čísla s jednoduchou přesností (nejvýše ±3.4e38)."),
+        pytest.param(("KALVOST", "L"), 1e39, "Člen KALVOST.L je mimo rozsah čísla s jednoduchou přesností (nejvýše ±3.4e38).",
+                     id="L-1e39"),
         # (an id of its own: pytest puts the test's id into the environment of kvcalc)
         pytest.param(("KALVOST", "Nazev"), "x" * 1_100_000, "Člen KALVOST.Nazev je delší než 200 znaků (má 1100000).",
                      id="Nazev-1.1MB"),
@@ -148,8 +149,9 @@ def _edited(path, value):
                      id="Tr.Nazev-201"),
         pytest.param(("KALVOST", "Pl", "slozky", 0, "Nazev"), "s" * 201,
                      "Člen KALVOST.Pl.slozky[0].Nazev je delší než 200 znaků (má 201).", id="slozky.Nazev-201"),
-        (("KALVOST", "Kod"), "a\x01", "Člen KALVOST.Kod obsahuje řídicí znak (kód 1), datový soubor jej neuloží."),
-        (("KALVOST", "Nazev"), "x\0.dat", "Člen KALVOST.Nazev obsahuje znak NUL."),
+        pytest.param(("KALVOST", "Kod"), "a\x01", "Člen KALVOST.Kod obsahuje řídicí znak (kód 1), datový soubor jej neuloží.",
+                     id="Kod-control"),
+        pytest.param(("KALVOST", "Nazev"), "x\0.dat", "Člen KALVOST.Nazev obsahuje znak NUL.", id="Nazev-NUL"),
     ],
 )
 def test_json_input_refuses_with_a_czech_message(path, value, message, tmp_path):

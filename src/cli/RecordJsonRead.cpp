@@ -1,6 +1,7 @@
 #include "cli/RecordJsonRead.h"
 
 #include "base/LineEnd.h"
+#include "base/Utf8.h"
 #include "cli/Json.h"
 #include "files/DataRecordText.h"
 #include "files/RecordText.h"
@@ -41,6 +42,13 @@ struct Refused {
     std::string text;
 };
 
+// A member's name as a message shows it: a name of a few kilobytes is cut short.
+std::string shownName(const std::string& name)
+{
+    constexpr size_t kShown = 100;
+    return utf8Length(name) <= kShown ? name : utf8Left(name, kShown) + "…";
+}
+
 const char* typeName(const json& v)
 {
     switch (v.type()) {
@@ -77,7 +85,7 @@ void onlyKnown(const json& obj, const std::string& path, const std::set<std::str
 {
     for (const auto& [key, value] : obj.items())
         if (!known.count(key) && !alsoKnown.count(key))
-            throw Refused{"Neznámý člen " + path + "." + key + "."};
+            throw Refused{"Neznámý člen " + shownName(path + "." + key) + "."};
 }
 
 const json& object(const json& v, const std::string& path)
@@ -413,11 +421,11 @@ private:
             document = document || kDocumentMembers.count(parts[0]);
         std::string r = document ? (!parts.empty() && parts[0] == "KALVOST" ? "" : "JSON") : "KALVOST";
         for (const std::string& p : parts) {
-            if (!r.empty() && p.front() != '[')
+            if (!r.empty() && (p.empty() || p[0] != '['))
                 r += '.';
             r += p;
         }
-        return r;
+        return shownName(r);
     }
 
     json* place(json v)

@@ -94,6 +94,7 @@ TEST(KvcalcJsonInput, WhatTheLibraryWouldTakeOrThrowOnIsTheLoadsRefusal)
         {"single", "\"L\": 4", "\"L\": 1e39",
          "Člen KALVOST.L je mimo rozsah čísla s jednoduchou přesností (nejvýše ±3.4e38)."},
         {"twice", "\"L\": 4", "\"L\": 4, \"L\": 40", "Člen KALVOST.L je v JSON uveden dvakrát."},
+        {"empty name twice", "\"L\": 4", "\"\": 1, \"\": 2, \"L\": 4", "Člen KALVOST. je v JSON uveden dvakrát."},
         {"nul", "\"Nazev\": \"voda\"", "\"Nazev\": \"vo\\u0000da\"", "Člen KALVOST.Tr.slozky[0].Nazev obsahuje znak NUL."},
         {"long name", "\"Kod\": \"400225\"", nullptr, "Člen KALVOST.Kod je delší než 200 znaků (má 201)."},
     };

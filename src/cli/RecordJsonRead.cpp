@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -319,6 +320,8 @@ public:
     // A record nests four levels deep; far deeper is no record.
     static constexpr size_t kMaxDepth = 64;
 
+    explicit DocumentReader(std::string_view text) : m_text(text) {}
+
     json root;
     std::string problem;  // the refusal, Czech; "" while there is none
 
@@ -357,6 +360,11 @@ public:
         // version 3, older ones as a parse error at the number.
         if (e.id == 406 || beyondDouble(token))
             return refuse("Člen " + where() + ": číslo " + shown(token) + " je mimo rozsah (nejvýše ±1.8e308).");
+        // What Python's json writes for a float that is not finite.
+        const std::string_view at = position >= 1 && position <= m_text.size() ? m_text.substr(position - 1) : "";
+        for (const char* word : {"NaN", "Infinity"})
+            if (at.substr(0, std::strlen(word)) == word)
+                return refuse("Člen " + where() + ": " + word + " není číslo JSON, zadejte konečné číslo.");
         return refuse("Text není platný JSON (chyba u bajtu " + std::to_string(position) + ").");
     }
 
@@ -465,6 +473,7 @@ private:
         return true;
     }
 
+    std::string_view m_text;
     std::vector<Open> m_open;
     std::string m_key;
 };
@@ -474,7 +483,7 @@ private:
 RecordJsonRead recordFromJson(const std::string& text)
 {
     RecordJsonRead r;
-    DocumentReader reader;
+    DocumentReader reader(text);
     try {
         if (!json::sax_parse(text, &reader) && reader.problem.empty())
             reader.problem = "Text není platný JSON.";

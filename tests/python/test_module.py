@@ -152,6 +152,11 @@ def _edited(path, value):
         pytest.param(("KALVOST", "Kod"), "a\x01", "Člen KALVOST.Kod obsahuje řídicí znak (kód 1), datový soubor jej neuloží.",
                      id="Kod-control"),
         pytest.param(("KALVOST", "Nazev"), "x\0.dat", "Člen KALVOST.Nazev obsahuje znak NUL.", id="Nazev-NUL"),
+        # Python's json writes these for floats that are not finite.
+        pytest.param(("KALVOST", "L"), float("nan"), "Člen KALVOST.L: NaN není číslo JSON, zadejte konečné číslo.",
+                     id="L-nan"),
+        pytest.param(("KALVOST", "Tr", "m"), float("-inf"),
+                     "Člen KALVOST.Tr.m: Infinity není číslo JSON, zadejte konečné číslo.", id="Tr.m--inf"),
     ],
 )
 def test_json_input_refuses_with_a_czech_message(path, value, message, tmp_path):

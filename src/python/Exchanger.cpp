@@ -189,9 +189,13 @@ void Exchanger::loadJson(const std::string& json, const std::string& name)
 {
     // The load replaces the record member by member and stops at the first
     // refusal; tried first on a scratch exchanger, a refused JSON never starts here.
-    if (!m_pristine) {
-        std::string dataDir;
-        call([&](cli::ConsoleIO&) { dataDir = m_session.dataDir; });
+    bool pristine = false;
+    std::string dataDir;
+    call([&](cli::ConsoleIO&) {
+        pristine = m_pristine;
+        dataDir = m_session.dataDir;
+    });
+    if (!pristine) {
         Exchanger trial(dataDir);
         trial.loadJsonHere(json, name);
     }

@@ -89,8 +89,8 @@ private:
     template <class F>
     auto call(F&& fn);
 
-    // The load of a JSON without the refusal's consequences: nothing changes
-    // unless it loads.
+    // The load itself, in this exchanger: a refusal may leave part of the record
+    // replaced and the exchanger unloaded.
     void loadJsonHere(const std::string& json, const std::string& name);
     std::string jsonHere();  // json() with the lock held
 

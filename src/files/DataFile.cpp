@@ -7,6 +7,7 @@
 #include "files/DataRecordText.h"
 #include "files/FieldReader.h"
 #include "files/OptionalRecords.h"
+#include "files/RecordText.h"
 #include "files/TextFile.h"
 #include "model/KALVOST.h"
 #include "model/RecordMembers.h"
@@ -89,6 +90,26 @@ std::string compositionProblem(const Rows& rows, int n, const char* where)
     return {};
 }
 
+// The first text of the record its reader would refuse, as a sentence naming
+// it; "" when there is none. `rowName(side, i)` gives component i's name.
+template <class RowName>
+std::string textProblem(const KALVOST& k, const int (&counts)[2], RowName rowName)
+{
+    for (const RecordMember* m : dataFileRecord(1))
+        if (const auto* ptr = std::get_if<std::string KALVOST::*>(&m->member)) {
+            const std::string problem = recordTextProblem(k.*(*ptr));
+            if (!problem.empty())
+                return m->fileLabel + problem;
+        }
+    for (int side = 0; side < 2; ++side)
+        for (int i = 1; i <= counts[side]; ++i) {
+            const std::string problem = recordTextProblem(rowName(side, i));
+            if (!problem.empty())
+                return "Název složky č. " + std::to_string(i) + (side == 0 ? " v trubkách" : " v plášti") + problem;
+        }
+    return {};
+}
+
 // Calls fn(member) for each member of construction records 1..4, in file order.
 template <class Record, class Fn>
 void forEachFileMember(Record& k, Fn fn)
@@ -133,6 +154,15 @@ void KALVOST::UlozData(const std::string& FilNazev)
     UlozVysledek = -1;
     UserIO& io = userIO();
     try {
+        // What the reader would refuse is not written: every file saved loads back.
+        const int counts[2] = {Tr->S().Nsloz(), Pl->S().Nsloz()};
+        const std::string problem = textProblem(*this, counts, [&](int side, int i) {
+            return (side == 0 ? Tr : Pl)->S().Nazev(i);
+        });
+        if (!problem.empty()) {
+            io.message("Datový soubor nebyl uložen." + std::string(kCrLf) + problem, "KV", Icon::Error);
+            return;
+        }
         const double mT = Tr->m, mP = Pl->m, pT = Tr->P, pP = Pl->P;
         RecordWriter w;
 
@@ -328,6 +358,17 @@ void KALVOST::NactiDataText(const std::string& fileText)
     }
     if (stop)
         return;
+    // A text no save would write refuses the whole file, as the save refuses it.
+    const int counts[2] = {componentCount(sides[0].count), componentCount(sides[1].count)};
+    const std::string textRefused = textProblem(*this, counts, [&](int side, int i) -> const std::string& {
+        return sides[side].rows[static_cast<size_t>(i)].name;
+    });
+    if (!textRefused.empty()) {
+        before.restore(*this);
+        io.message("Načítaný soubor nelze použít." + std::string(kCrLf) + textRefused, "KV", Icon::Error);
+        NactiVysledek = -1;
+        return;
+    }
     const OptionalRead optional = readOptionalRecords(in.rest());
     if (!optional.problem.empty()) {
         // A damaged record refuses the whole file: the members read so far go back.

@@ -528,3 +528,88 @@ TEST(DataFile, DamagedBellDelawareRecordRefusesTheFileAndReplacesNothing)
         EXPECT_TRUE(log.empty()) << c.record << ": no mixture was touched";
     }
 }
+
+// Every text a save writes loads back: the writer and the reader refuse the same
+// texts, over 200 characters or with a control character the reader takes for a
+// binary file. A 1.1 MB name used to be saved into a file no load would open.
+TEST(DataFile, TheSaveRefusesEveryTextTheLoadRefuses)
+{
+    std::string longest;
+    for (int i = 0; i < 200; ++i)
+        longest += "ř";  // 200 characters of 2 bytes each: the limit counts characters
+    const struct {
+        const char* what;
+        std::string KALVOST::*member;
+        std::string text;
+        const char* problem;  // "" when the text saves
+    } cases[] = {
+        {"200 characters", &KALVOST::Nazev, longest, ""},
+        {"tab", &KALVOST::Kod, "A\t1", ""},
+        {"201 characters", &KALVOST::Nazev, longest + "x", "Označení aparátu je delší než 200 znaků (má 201)."},
+        {"1.1 MB", &KALVOST::Nazev, std::string(1100000, 'x'), "Označení aparátu je delší než 200 znaků (má 1100000)."},
+        {"control character", &KALVOST::Kod, "A\x01", "Kódové značení obsahuje řídicí znak (kód 1), datový soubor jej neuloží."},
+        {"NUL", &KALVOST::Kod, std::string("A\0B", 3), "Kódové značení obsahuje řídicí znak (kód 0), datový soubor jej neuloží."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string target = dir.file("a.dat");
+        ScriptedIO io;
+        KALVOST a;
+        fillExample(a, useRecorders(a));
+        a.*c.member = c.text;
+        a.UlozData(target);
+        if (*c.problem) {
+            EXPECT_EQ(a.UlozVysledek, -1);
+            ASSERT_EQ(io.boxes().size(), 1u);
+            EXPECT_EQ(io.boxes()[0].text, std::string("Datový soubor nebyl uložen.\r\n") + c.problem);
+            EXPECT_EQ(io.boxes()[0].icon, Icon::Error);
+            EXPECT_FALSE(std::filesystem::exists(target));
+            // The same text in a file (written by hand) is refused by the load.
+            std::string text = kGood;
+            const std::string field = c.member == &KALVOST::Nazev ? "\"Chladič\"" : "\"12\"";
+            text.replace(text.find(field), field.size(), "\"" + c.text + "\"");
+            writeBytes(target, text);
+            io.clear();
+            KALVOST b;
+            useRecorders(b);
+            b.Nazev = "dosavadní";
+            b.NactiData(target);
+            EXPECT_EQ(b.NactiVysledek, -1);
+            ASSERT_EQ(io.boxes().size(), 1u);
+            EXPECT_EQ(b.Nazev, "dosavadní");  // nothing of the file is taken
+            // A control character makes the whole file binary to the reader, and
+            // 1.1 MB is over its size limit.
+            const bool binary =
+                c.text.find_first_of(std::string("\0\x01", 2)) != std::string::npos || c.text.size() > (1 << 20);
+            EXPECT_EQ(io.boxes()[0].text, binary ? std::string("Načítaný soubor má nesprávnou strukturu!")
+                                                 : std::string("Načítaný soubor nelze použít.\r\n") + c.problem);
+            continue;
+        }
+        EXPECT_EQ(a.UlozVysledek, 0);
+        EXPECT_TRUE(io.boxes().empty());
+        KALVOST b;
+        useRecorders(b);
+        b.NactiData(target);
+        EXPECT_EQ(b.NactiVysledek, 0);
+        EXPECT_TRUE(io.boxes().empty());
+        EXPECT_EQ(b.*c.member, c.text);
+    }
+}
+
+TEST(DataFile, AComponentNameOverTheLimitRefusesTheFile)
+{
+    TempDir dir;
+    std::string text = kGood;
+    text.replace(text.find("\"methanol\""), 10, "\"" + std::string(201, 'm') + "\"");
+    writeBytes(dir.file("a.dat"), text);
+    ScriptedIO io;
+    KALVOST k;
+    useRecorders(k);
+    k.NactiData(dir.file("a.dat"));
+    EXPECT_EQ(k.NactiVysledek, -1);
+    ASSERT_EQ(io.boxes().size(), 1u);
+    EXPECT_EQ(io.boxes()[0].text,
+              "Načítaný soubor nelze použít.\r\nNázev složky č. 2 v trubkách je delší než 200 znaků (má 201).");
+    EXPECT_EQ(k.Nazev, "");
+}

@@ -9,6 +9,8 @@ T = {
  # Main window: identification, commands, tabs
  "Číslo aparátu:": "Unit number:",
  "Kódové značení.:": "Code:",
+ "Kódové značení": "Code",
+ "Označení aparátu": "Unit name",
  "Označení aparátu:": "Unit name:",
  "&Načíst data ze souboru": "&Load data from file",
  "Spustit &výpočet": "&Run calculation",

@@ -12,6 +12,14 @@
         <translation>Code:</translation>
     </message>
     <message>
+        <source>Kódové značení</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Označení aparátu</source>
+        <translation>Unit name</translation>
+    </message>
+    <message>
         <source>Označení aparátu:</source>
         <translation>Unit name:</translation>
     </message>

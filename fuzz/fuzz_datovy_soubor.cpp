@@ -51,12 +51,11 @@ void requireFinite(const kv::KALVOST& k)
 // A file written by UlozData must load without a complaint about its contents.
 bool loadsCleanly(kv::KALVOST& k, const std::string& name)
 {
-    kv::ScriptedIO io;
     k.NactiData(name);
     if (k.NactiVysledek < 0)
         return false;
-    for (const auto& t : io.texts())
-        if (t.rfind("NactiData - Chyba", 0) == 0)
+    for (const auto& m : k.ZpravySouboru)
+        if (m.text.rfind("NactiData - Chyba", 0) == 0)
             return false;
     return true;
 }
@@ -73,15 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         kv::KALVOST k;
         bool clean = false;
-        {
-            kv::ScriptedIO io;
-            k.NactiData(in);
-            clean = io.texts().empty();
-        }
+        k.NactiData(in);
+        clean = k.ZpravySouboru.empty();
         if (k.NactiVysledek < 0)
             return 0;
         requireFinite(k);
-        kv::ScriptedIO quiet;
+        kv::ScriptedIO quiet;  // the saves and loads below tell nothing through it
         // A damaged file leaves what was read before the damage (a mixture may
         // keep an empty slot), and that need not read back cleanly; a file that
         // loaded without a word must. The first save may round a value to the

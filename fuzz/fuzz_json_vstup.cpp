@@ -27,13 +27,14 @@ std::string tempName(const char* tag)
     return std::string(dir) + "/kvfuzz-" + std::to_string(getpid()) + "-" + tag + ".dat";
 }
 
-bool anyError(const kv::ScriptedIO& io)
+bool anyError(const std::vector<kv::MessageBoxRequest>& boxes)
 {
-    for (const auto& box : io.boxes())
+    for (const auto& box : boxes)
         if (box.icon == kv::Icon::Error)
             return true;
     return false;
 }
+bool anyError(const kv::ScriptedIO& io) { return anyError(io.boxes()); }
 
 }  // namespace
 
@@ -62,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t boxes = io.boxes().size();
         // Every record the JSON input takes is one the data file holds.
         k.UlozData(saved);
-        if (k.UlozVysledek != 0 || io.boxes().size() != boxes)
+        if (k.UlozVysledek != 0 || !k.ZpravySouboru.empty() || io.boxes().size() != boxes)
             std::abort();
         kv::KALVOST again;
         again.NactiData(saved);
-        if (again.NactiVysledek < 0 || anyError(io))
+        if (again.NactiVysledek < 0 || anyError(again.ZpravySouboru))
             std::abort();
         kv::cmdVypocMouseDown(f);
         kv::cmdVypoc(f, k);

@@ -41,4 +41,10 @@ UserIO& userIO() { return t_io ? *t_io : t_silent; }
 UserIO* installedUserIO() { return t_io; }
 void setUserIO(UserIO* io) { t_io = io; }
 
+void tellAll(const std::vector<MessageBoxRequest>& messages)
+{
+    for (const MessageBoxRequest& m : messages)
+        userIO().message(m);
+}
+
 }  // namespace kv

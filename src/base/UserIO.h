@@ -50,6 +50,10 @@ public:
     }
 };
 
+// Shows each message through the calling thread's interface, in order (what a
+// lower layer kept for its caller to tell, such as a data file's load).
+void tellAll(const std::vector<MessageBoxRequest>& messages);
+
 // The answer a box gives when the user just presses Enter (its default button).
 Answer defaultAnswer(const MessageBoxRequest& box);
 

@@ -36,6 +36,7 @@ void cmdNactiD(FormKV& f, KALVOST& k)
         do {
             name = io.openFile(request);
             k.NactiData(name);
+            tellAll(k.ZpravySouboru);
         } while (k.NactiVysledek < 0);
 
         showLoadedExchanger(f, k, name);

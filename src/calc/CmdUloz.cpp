@@ -21,6 +21,7 @@ bool saveDataFile(FormKV& f, KALVOST& k, const std::string& path)
         return false;
     }
     k.UlozData(path);
+    tellAll(k.ZpravySouboru);
     if (k.UlozVysledek != 0)
         return false;
     f.text("lblFile") = path;

@@ -291,6 +291,7 @@ void Calculation::saveInput()
     // told the user itself.
     step([&] {
         m_k.UlozData(name);
+        tellAll(m_k.ZpravySouboru);
         if (m_k.UlozVysledek == 0)
             m_f.c("lblFile").text = name;
     });

@@ -23,6 +23,7 @@ bool loadExchangerJson(const std::string& json, const std::string& name, FormKV&
         return false;
     }
     k.NactiDataText(r.dataText);
+    tellAll(k.ZpravySouboru);
     if (k.NactiVysledek < 0)
         return false;
     try {

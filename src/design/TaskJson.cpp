@@ -120,6 +120,7 @@ void readTask(const json& root, const std::string& dataDir, Task& t)
         data = std::filesystem::path(dataDir) / data;
     KALVOST k;
     k.NactiData(data.string());
+    tellAll(k.ZpravySouboru);
     if (k.NactiVysledek < 0)
         throw Bad{"Datový soubor " + data.string() + " nelze načíst."};
     streamsFromRecord(k, t);

@@ -27,6 +27,12 @@ namespace kv {
 
 namespace {
 
+// The messages of a load or a save, kept for the command that called it to show.
+struct FileMessages {
+    std::vector<MessageBoxRequest>& out;
+    void message(const std::string& text, const std::string& title, Icon icon) { out.push_back({text, title, icon}); }
+};
+
 // A data file holds a few kilobytes; anything far larger is not one.
 constexpr size_t kMaxDataFile = 1 << 20;
 constexpr int kMaxComponents = 21;
@@ -152,7 +158,8 @@ private:
 void KALVOST::UlozData(const std::string& FilNazev)
 {
     UlozVysledek = -1;
-    UserIO& io = userIO();
+    ZpravySouboru.clear();
+    FileMessages io{ZpravySouboru};
     try {
         // What the reader would refuse is not written: every file saved loads back.
         const int counts[2] = {Tr->S().Nsloz(), Pl->S().Nsloz()};
@@ -238,7 +245,8 @@ void KALVOST::UlozData(const std::string& FilNazev)
 
 void KALVOST::NactiData(const std::string& FilNazev)
 {
-    UserIO& io = userIO();
+    ZpravySouboru.clear();
+    FileMessages io{ZpravySouboru};
     auto structureError = [&] {
         io.message("Načítaný soubor má nesprávnou strukturu!", "KV", Icon::Error);
         NactiVysledek = -1;
@@ -267,7 +275,8 @@ void KALVOST::NactiData(const std::string& FilNazev)
 
 void KALVOST::NactiDataText(const std::string& fileText)
 {
-    UserIO& io = userIO();
+    ZpravySouboru.clear();
+    FileMessages io{ZpravySouboru};
     bool stop = false;
     auto structureError = [&] {
         io.message("Načítaný soubor má nesprávnou strukturu!", "KV", Icon::Error);

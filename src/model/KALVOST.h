@@ -3,6 +3,7 @@
 // Members are in the record's declaration order; the widths are the record's
 // (float for Single, int16_t for Integer, bool for Boolean, Result for results).
 #include "base/Residual.h"
+#include "base/UserIO.h"
 #include "base/Result.h"
 #include "model/Area.h"
 #include "model/Proud.h"
@@ -202,6 +203,10 @@ public:
     // Result of the last UlozData: 0 after a completed save, negative when the
     // save failed (the previous file is then left as it was).
     int16_t UlozVysledek = 0;
+    // What the last UlozData, NactiData or NactiDataText has to tell the user, in
+    // the order it arose; the command that called it shows it (the data file's
+    // reader and writer show nothing themselves).
+    std::vector<MessageBoxRequest> ZpravySouboru;
 
     // Correlations (correlations/)
     void PrestupTrubky();

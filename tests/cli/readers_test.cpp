@@ -17,6 +17,9 @@
 
 namespace {
 
+// The reader and the writer keep their messages (ZpravySouboru); the tests tell
+// them through the test's interface, as the commands that load and save do.
+
 std::string fixture(const std::string& name) { return KV_TEST_DATA_DIR "/cli/" + name; }
 
 bool anyStartsWith(const std::vector<std::string>& texts, const std::string& head)
@@ -51,6 +54,7 @@ void expectLoad(const LoadCase& c)
     kv::ScriptedIO io;
     kv::KALVOST k;
     k.NactiData(c.path);
+    tellAll(k.ZpravySouboru);
     EXPECT_TRUE(anyStartsWith(io.texts(), c.expected)) << joined(io.texts());
     if (c.refused) {
         EXPECT_LT(k.NactiVysledek, 0);
@@ -96,6 +100,7 @@ TEST(DataFileReader, KeepsMembersReadBeforeATruncation)
     kv::ScriptedIO io;
     kv::KALVOST k;
     k.NactiData(fixture("zkraceny.dat"));
+    tellAll(k.ZpravySouboru);
     const auto texts = io.texts();
     ASSERT_FALSE(texts.empty());
     for (const auto& t : texts)

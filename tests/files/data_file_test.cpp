@@ -9,6 +9,9 @@
 #include <filesystem>
 
 using namespace kv;
+
+// The reader and the writer keep their messages (ZpravySouboru); the tests tell
+// them through the test's interface, as the commands that load and save do.
 using namespace kvtest;
 
 namespace {
@@ -133,6 +136,7 @@ TEST(DataFile, WritesTheTenRecordsWithCrLf)
     KALVOST k;
     fillExample(k, useRecorders(k));
     k.UlozData(dir.file("a.dat"));
+    tellAll(k.ZpravySouboru);
     EXPECT_EQ(k.UlozVysledek, 0);
     EXPECT_TRUE(io.events.empty());
     EXPECT_EQ(readBytes(dir.file("a.dat")), kGood);
@@ -153,10 +157,12 @@ TEST(DataFile, RoundTripRestoresRecordsAndBothCompositions)
     a.Tr->setXh(1, 0.123456789012345);
     a.Tr->setXm(1, 1.0 / 3.0);
     a.UlozData(dir.file("a.dat"));
+    tellAll(a.ZpravySouboru);
 
     KALVOST b;
     useRecorders(b);
     b.NactiData(dir.file("a.dat"));
+    tellAll(b.ZpravySouboru);
     EXPECT_EQ(b.NactiVysledek, 0);
     EXPECT_TRUE(io.texts().empty()) << io.texts().front();
     expectSameRecords(a, b);
@@ -172,6 +178,7 @@ TEST(DataFile, LoadSetsUpBothMixturesInTheLibrarysOrder)
     Recorders r = useRecorders(k, &log);
     r.tube->text = "směs z trubek";
     k.NactiData(fixture("good.dat"));
+    tellAll(k.ZpravySouboru);
     const std::vector<std::string> expected = {
         "Tr.ZadejSlozku(1,1)",        "Tr.ZadejSlozku(2,2)", "Tr.PripravSmes", "Tr.TextSmesi?",
         "Tr.ZadejSlozku(3,0)",        "Tr.NactiFyd",         "Pl.Nsloz=1",     "Pl.ZadejSlozku(1,1)",
@@ -190,6 +197,7 @@ TEST(DataFile, LibraryThatCannotReadItsDataIsReportedAndTheLoadGoesOn)
     Recorders r = useRecorders(k);
     r.tube->nactiFydResult = 0;
     k.NactiData(fixture("good.dat"));
+    tellAll(k.ZpravySouboru);
     ASSERT_EQ(io.boxes().size(), 1u);
     EXPECT_EQ(io.boxes()[0].text, "Nenačtena řádně data z KELVAN.DRC!");
     EXPECT_EQ(io.boxes()[0].icon, Icon::Error);
@@ -204,7 +212,9 @@ TEST(DataFile, FieldsFollowCommasAndLineEndsAlike)
     useRecorders(a);
     useRecorders(b);
     a.NactiData(fixture("good.dat"));
+    tellAll(a.ZpravySouboru);
     b.NactiData(fixture("free_layout.dat"));
+    tellAll(b.ZpravySouboru);
     EXPECT_EQ(b.NactiVysledek, 0);
     EXPECT_TRUE(io.events.empty());
     expectSameRecords(a, b);
@@ -217,6 +227,7 @@ TEST(DataFile, ReadsOlderWindows1250Files)
     KALVOST k;
     useRecorders(k);
     k.NactiData(fixture("cp1250.dat"));
+    tellAll(k.ZpravySouboru);
     EXPECT_EQ(k.NactiVysledek, 0);
     EXPECT_EQ(k.Nazev, "Ohřívák vzduchu");
 }
@@ -245,6 +256,7 @@ TEST(DataFile, RefusedFilesGiveTheirMessageAndNegativeResult)
         useRecorders(k);
         const std::string path = std::filesystem::exists(fixture(c.name)) ? fixture(c.name) : dir.file(c.name);
         k.NactiData(path);
+        tellAll(k.ZpravySouboru);
         EXPECT_EQ(k.NactiVysledek, -1) << c.name;
         ASSERT_EQ(io.boxes().size(), 1u) << c.name;
         EXPECT_EQ(io.boxes()[0].text, c.message) << c.name;
@@ -259,6 +271,7 @@ TEST(DataFile, StructureErrorKeepsWhatWasReadBeforeIt)
     KALVOST k;
     useRecorders(k);
     k.NactiData(fixture("text_for_number.dat"));
+    tellAll(k.ZpravySouboru);
     EXPECT_EQ(k.Nazev, "Chladič");
     EXPECT_EQ(k.Kod, "12");
     EXPECT_EQ(k.Dplast, 0.0f);  // record 2 never read
@@ -270,6 +283,7 @@ TEST(DataFile, FileEndingAfterRecord6ReportsEachMissingRead)
     KALVOST k;
     useRecorders(k);
     k.NactiData(fixture("truncated_after_record6.dat"));
+    tellAll(k.ZpravySouboru);
     const std::string eof = "NactiData - Chyba č. 62\r\nČtení za koncem souboru";
     EXPECT_EQ(io.texts(), (std::vector<std::string>{eof, eof}));  // the two component counts
     EXPECT_EQ(k.NactiVysledek, 0);
@@ -285,6 +299,7 @@ TEST(DataFile, FileEndingInsideARecordKeepsTheFieldsBeforeTheEnd)
     KALVOST k;
     useRecorders(k);
     k.NactiData(fixture("truncated_in_record2.dat"));
+    tellAll(k.ZpravySouboru);
     EXPECT_EQ(k.Dtrubo, 0.025f);
     EXPECT_EQ(k.L, 0.0f);
     // Records 2-7 and 9 each fail once; nothing loops.
@@ -299,6 +314,7 @@ TEST(DataFile, MoreThan21ComponentsIsReportedOnceAndTheShellSideStillLoads)
     KALVOST k;
     useRecorders(k);
     k.NactiData(fixture("too_many_components.dat"));
+    tellAll(k.ZpravySouboru);
     ASSERT_EQ(io.texts().size(), 1u);
     EXPECT_EQ(io.texts()[0].rfind("NactiData - Chyba č. 9\r\n", 0), 0u) << io.texts()[0];
     EXPECT_EQ(k.Tr->S().Nsloz(), 21);
@@ -314,6 +330,7 @@ TEST(DataFile, NeverSetFlagsAndAnEmptyStream)
     KALVOST k;
     useRecorders(k);
     k.UlozData(dir.file("a.dat"));
+    tellAll(k.ZpravySouboru);
     const std::string text = readBytes(dir.file("a.dat"));
     EXPECT_NE(text.find("\r\n,,,,,,,,\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.substr(text.size() - 6), "0\r\n0\r\n");  // both counts 0, no component records
@@ -321,6 +338,7 @@ TEST(DataFile, NeverSetFlagsAndAnEmptyStream)
     KALVOST b;
     useRecorders(b);
     b.NactiData(dir.file("a.dat"));
+    tellAll(b.ZpravySouboru);
     EXPECT_EQ(b.NactiVysledek, 0);
     for (int i = 0; i <= 8; ++i)
         EXPECT_EQ(b.IPOM(i), 0);
@@ -334,6 +352,7 @@ TEST(DataFile, DoubleQuoteInATextIsReplacedAndTheFileStaysReadable)
     fillExample(a, useRecorders(a));
     a.Nazev = "Výměník \"A\", druhý";
     a.UlozData(dir.file("a.dat"));
+    tellAll(a.ZpravySouboru);
     EXPECT_EQ(a.UlozVysledek, 0);
     ASSERT_EQ(io.boxes().size(), 1u);
     EXPECT_EQ(io.boxes()[0].icon, Icon::Warning);
@@ -344,6 +363,7 @@ TEST(DataFile, DoubleQuoteInATextIsReplacedAndTheFileStaysReadable)
     KALVOST b;
     useRecorders(b);
     b.NactiData(dir.file("a.dat"));
+    tellAll(b.ZpravySouboru);
     EXPECT_TRUE(io.events.empty());
     EXPECT_EQ(b.Nazev, "Výměník 'A', druhý");
     EXPECT_EQ(b.Kod, "12");
@@ -362,6 +382,7 @@ TEST(DataFile, FailedSaveTellsTheUserAndKeepsTheOldFile)
         Recorders r = useRecorders(k);
         r.tube->numbers.assign(22, 1);
         k.UlozData(target);
+        tellAll(k.ZpravySouboru);
         EXPECT_EQ(k.UlozVysledek, -1);
         ASSERT_EQ(io.boxes().size(), 1u);
         EXPECT_EQ(io.boxes()[0].text, "Uložit - Chyba č. 9\r\nIndex mimo rozsah");
@@ -373,6 +394,7 @@ TEST(DataFile, FailedSaveTellsTheUserAndKeepsTheOldFile)
         KALVOST k;
         useRecorders(k);
         k.UlozData(dir.file("a.dat/b.dat"));  // a file used as a folder
+        tellAll(k.ZpravySouboru);
         EXPECT_EQ(k.UlozVysledek, -1);
         ASSERT_EQ(io.boxes().size(), 1u);
         EXPECT_EQ(io.boxes()[0].text, "Uložit - Chyba č. 76\r\nCesta nenalezena");
@@ -426,6 +448,7 @@ TEST(DataFile, BellDelawareRecordIsWrittenOnlyWhenSetAndReadsBack)
         a.Vule = c.vule;
         a.PlastMetoda = c.drives ? "Bell-Delaware" : "KV";
         a.UlozData(dir.file("a.dat"));
+        tellAll(a.ZpravySouboru);
         EXPECT_EQ(readBytes(dir.file("a.dat")), std::string(kGood) + c.record) << c.what;
 
         KALVOST b;
@@ -433,6 +456,7 @@ TEST(DataFile, BellDelawareRecordIsWrittenOnlyWhenSetAndReadsBack)
         b.Vule.tubeBaffle = 0.001;  // from an earlier exchanger: the file's own replace it
         b.PlastMetoda = c.drives ? "KV" : "Bell-Delaware";
         b.NactiData(dir.file("a.dat"));
+        tellAll(b.ZpravySouboru);
         EXPECT_EQ(b.NactiVysledek, 0) << c.what;
         EXPECT_TRUE(io.texts().empty()) << c.what << ": " << io.texts().front();
         expectSameRecords(a, b);
@@ -448,6 +472,7 @@ TEST(DataFile, WhatFollowsTheCompositionsIsReadOnlyWhenItIsTheRecord)
     KALVOST classic;
     useRecorders(classic);
     classic.NactiData(fixture("good.dat"));
+    tellAll(classic.ZpravySouboru);
     struct Case {
         const char* what;
         const char* tail;
@@ -469,6 +494,7 @@ TEST(DataFile, WhatFollowsTheCompositionsIsReadOnlyWhenItIsTheRecord)
         KALVOST k;
         useRecorders(k);
         k.NactiData(dir.file("a.dat"));
+        tellAll(k.ZpravySouboru);
         EXPECT_EQ(k.NactiVysledek, 0) << c.what;
         EXPECT_TRUE(io2.texts().empty()) << c.what << ": " << io2.texts().front();
         // The classic part loads exactly as it does without the tail.
@@ -514,6 +540,7 @@ TEST(DataFile, DamagedBellDelawareRecordRefusesTheFileAndReplacesNothing)
         k.PlastMetoda = "Bell-Delaware";
         k.NactiVysledek = 0;
         k.NactiData(dir.file("a.dat"));
+        tellAll(k.ZpravySouboru);
         EXPECT_EQ(k.NactiVysledek, -1) << c.record;
         EXPECT_EQ(io.texts(), std::vector<std::string>{kBdStructure + std::string("Záznam Bell-Delaware: ") + c.reason})
             << c.record;
@@ -559,6 +586,7 @@ TEST(DataFile, TheSaveRefusesEveryTextTheLoadRefuses)
         fillExample(a, useRecorders(a));
         a.*c.member = c.text;
         a.UlozData(target);
+        tellAll(a.ZpravySouboru);
         if (*c.problem) {
             EXPECT_EQ(a.UlozVysledek, -1);
             ASSERT_EQ(io.boxes().size(), 1u);
@@ -575,6 +603,7 @@ TEST(DataFile, TheSaveRefusesEveryTextTheLoadRefuses)
             useRecorders(b);
             b.Nazev = "dosavadní";
             b.NactiData(target);
+            tellAll(b.ZpravySouboru);
             EXPECT_EQ(b.NactiVysledek, -1);
             ASSERT_EQ(io.boxes().size(), 1u);
             EXPECT_EQ(b.Nazev, "dosavadní");  // nothing of the file is taken
@@ -591,6 +620,7 @@ TEST(DataFile, TheSaveRefusesEveryTextTheLoadRefuses)
         KALVOST b;
         useRecorders(b);
         b.NactiData(target);
+        tellAll(b.ZpravySouboru);
         EXPECT_EQ(b.NactiVysledek, 0);
         EXPECT_TRUE(io.boxes().empty());
         EXPECT_EQ(b.*c.member, c.text);
@@ -607,6 +637,7 @@ TEST(DataFile, AComponentNameOverTheLimitRefusesTheFile)
     KALVOST k;
     useRecorders(k);
     k.NactiData(dir.file("a.dat"));
+    tellAll(k.ZpravySouboru);
     EXPECT_EQ(k.NactiVysledek, -1);
     ASSERT_EQ(io.boxes().size(), 1u);
     EXPECT_EQ(io.boxes()[0].text,

@@ -14,6 +14,9 @@
 #include <optional>
 
 using namespace kv;
+
+// The reader and the writer keep their messages (ZpravySouboru); the tests tell
+// them through the test's interface, as the commands that load and save do.
 using namespace kvtest;
 
 namespace {
@@ -206,6 +209,7 @@ TEST(OptionalRecords, TheLoadNotesANewerBuildsRecordsAndRefusesABadOne)
         KALVOST k;
         useRecorders(k);
         k.NactiData(dir.file("a.dat"));
+        tellAll(k.ZpravySouboru);
         EXPECT_EQ(k.NactiVysledek, 0);
         EXPECT_EQ(k.PlastMetoda, "Bell-Delaware");
         EXPECT_EQ(k.Vule.shellBaffle, 0.003);
@@ -224,6 +228,7 @@ TEST(OptionalRecords, TheLoadNotesANewerBuildsRecordsAndRefusesABadOne)
         k.Nazev = "Původní";
         k.PlastMetoda = "Bell-Delaware";
         k.NactiData(dir.file("a.dat"));
+        tellAll(k.ZpravySouboru);
         EXPECT_EQ(k.NactiVysledek, -1);
         EXPECT_EQ(io.texts(),
                   std::vector<std::string>{"Načítaný soubor má nesprávnou strukturu!\r\nZáznam PlastMetoda: "
@@ -248,9 +253,11 @@ TEST(OptionalRecords, FilesWithoutOptionalDataSaveAsTheyWere)
         TempDir dir;
         KALVOST k;
         k.NactiData(f.string());
+        tellAll(k.ZpravySouboru);
         ASSERT_EQ(k.NactiVysledek, 0) << f;
         EXPECT_EQ(k.PlastMetoda, "KV") << f;
         k.UlozData(dir.file("a.dat"));
+        tellAll(k.ZpravySouboru);
         EXPECT_EQ(readBytes(dir.file("a.dat")), readBytes(f.string())) << f;
         EXPECT_TRUE(io.texts().empty()) << f << ": " << io.texts().front();
     }

@@ -23,9 +23,10 @@ constexpr auto kPollPeriod = std::chrono::milliseconds(1);
 
 double pressureDropSum(const Rating& r) { return r.dpTube + r.dpShell; }
 
-std::string threadCountRefusal(const std::string& who)
+std::string threadCountRefusal(const std::string& who, const std::string& note)
 {
-    return who + " potřebuje počet vláken 1 až " + std::to_string(kMaxThreads) + ".";
+    return who + " potřebuje počet vláken 1 až " + std::to_string(kMaxThreads) +
+           (note.empty() ? std::string() : " (" + note + ")") + ".";
 }
 
 std::vector<std::pair<uint32_t, size_t>> rejections(const SearchResult& r)

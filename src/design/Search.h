@@ -25,8 +25,8 @@ struct CandidateResult {
 // Threads a search may be asked for, alike in kvcalc --vlakna and Python's navrh().
 constexpr unsigned kMaxThreads = 1024;
 
-// "<who> potřebuje počet vláken 1 až 1024."
-std::string threadCountRefusal(const std::string& who);
+// "<who> potřebuje počet vláken 1 až 1024 (<note>)."
+std::string threadCountRefusal(const std::string& who, const std::string& note = {});
 
 struct SearchOptions {
     unsigned threads = 0;  // 0: every core; at most kMaxThreads

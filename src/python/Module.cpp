@@ -76,7 +76,7 @@ unsigned designThreads(const py::object& threads)
 {
     if (!py::isinstance<py::int_>(threads) || py::isinstance<py::bool_>(threads) || threads < py::int_(0) ||
         threads > py::int_(kv::design::kMaxThreads))
-        throw KvError(0, kv::design::threadCountRefusal("Argument threads") + " (0: všechna jádra)", "Návrh");
+        throw KvError(0, kv::design::threadCountRefusal("Argument threads", "0: všechna jádra"), "Návrh");
     return threads.cast<unsigned>();
 }
 

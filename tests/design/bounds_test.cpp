@@ -180,6 +180,30 @@ TEST(DesignBounds, TheCandidateBoundCountsBothPlacements)
     EXPECT_EQ(candidateBound(t), 0u);
 }
 
+// At the corners of the bounds the tube-count relation stays far inside an int
+// (about 10^6 tubes for a 3 m shell of 5 mm tubes), so its conversion is defined
+// (a sanitizer build checks it); counts a record cannot hold are left out.
+TEST(DesignBounds, TheCornersOfTheBoundsExpand)
+{
+    Task t = readTaskText(taskText(kDuty), KV_SOURCE_DATA_DIR "/priklady").task;
+    GeneratedSpace& g = t.space.generated;
+    g.shells = {0.05f, 3.0f};
+    g.tubes = {{0.005f, 0.0001f}, {0.1f, 0.0499f}};
+    g.pitchRatios = {1.1f, 3.0f};
+    g.lengths = {0.05f, 30.0f};
+    g.baffleRatios = {0.2f, 1.0f};
+    g.cuts = {0.1f, 0.45f};
+    g.coCurrent = true;
+    ASSERT_EQ(checkTask(t), "");
+    const Expansion e = expandSpace(t.space);
+    ASSERT_EQ(e.error, "");
+    ASSERT_FALSE(e.geometries.empty());
+    for (const Geometry& x : e.geometries) {
+        EXPECT_GE(x.Ntubes, x.passes) << x.code;
+        EXPECT_LT(static_cast<float>(x.NstredT) * x.Do, x.Ds) << x.code;
+    }
+}
+
 TEST(DesignBounds, WindowFieldsAreRefusedByTheirNames)
 {
     KALVOST k;

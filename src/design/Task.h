@@ -95,12 +95,14 @@ struct ValueRange {
     const char* unit;  // "" for a ratio
 };
 
-// Shells 50..3000 mm (DN 50 to beyond TEMA's largest fixed-tubesheet shells), tubes
+// Shells 50..3000 mm (beyond the 2540 mm, 100 in, of the TEMA Standards' scope), tubes
 // 5..100 mm with walls of 0.1 mm and more, pitch 1.1..3 tube diameters, tube length
 // 0.05..30 m, baffle spacing 0.2..1.0 shell diameters (TEMA's least spacing is a
-// fifth of the shell), baffle cut 10..45 % (the range of the Bell-Delaware
-// correction factors), velocities 0..100 m/s, allowed pressure drops 0.001 kPa to
-// 100 MPa, duty 0.001 kW to 10 GW, overdesign 0..1000 %.
+// fifth of the shell), baffle cut 15..45 % (the cuts in use: Sinnott, Coulson &
+// Richardson's Chemical Engineering Vol. 6, 4th ed., sec. 12.5.7), velocities
+// 0..100 m/s, allowed pressure drops 0.001 kPa to 100 MPa, duty 0.001 kW to 10 GW,
+// overdesign 0..1000 %. Within them the tube-count relation stays below about 10^6
+// tubes, far inside an int.
 namespace ranges {
 constexpr ValueRange shell{"průměr pláště", 50, 3000, "mm"};
 constexpr ValueRange tubeDo{"vnější průměr trubky", 5, 100, "mm"};
@@ -108,8 +110,8 @@ constexpr ValueRange tubeWall{"stěna trubky", 0.1, 50, "mm"};
 constexpr ValueRange pitch{"poměr rozteče a průměru trubek", 1.1, 3, ""};
 constexpr ValueRange length{"délka trubek", 0.05, 30, "m"};
 constexpr ValueRange baffle{"rozteč přepážek", 0.2, 1.0, "průměru pláště"};
-constexpr ValueRange cutPercent{"výřez přepážky", 10, 45, "% průměru pláště"};
-constexpr ValueRange cutFraction{"výřez přepážky", 0.10, 0.45, "průměru pláště"};
+constexpr ValueRange cutPercent{"výřez přepážky", 15, 45, "% průměru pláště"};
+constexpr ValueRange cutFraction{"výřez přepážky", 0.15, 0.45, "průměru pláště"};
 constexpr ValueRange velocity{"rychlost", 0, 100, "m/s"};
 constexpr ValueRange dpMax{"dovolená tlaková ztráta", 0.001, 1e5, "kPa"};
 constexpr ValueRange duty{"požadovaný tepelný výkon", 0.001, 1e7, "kW"};

@@ -69,8 +69,8 @@ TEST(DesignBounds, TaskFileValuesOutsideTheirRangeAreRefusedNamingKeyAndLimit)
         {g + R"({"rozteze": [1e39]})", "„rozteze“: poměr rozteče a průměru trubek má být 1.1 až 3 (zadáno číslo mimo rozsah)."},
         {g + R"({"delky_m": [100]})", "„delky_m“: délka trubek má být 0.05 až 30 m (zadáno 100)."},
         {g + R"({"prepazky": [2]})", "„prepazky“: rozteč přepážek má být 0.2 až 1 průměru pláště (zadáno 2)."},
-        {g + R"({"vyrezy": [0.6]})", "„vyrezy“: výřez přepážky má být 0.1 až 0.45 průměru pláště (zadáno 0.6)."},
-        {g + R"({"vyrezy": [0.05]})", "„vyrezy“: výřez přepážky má být 0.1 až 0.45 průměru pláště (zadáno 0.05)."},
+        {g + R"({"vyrezy": [0.6]})", "„vyrezy“: výřez přepážky má být 0.15 až 0.45 průměru pláště (zadáno 0.6)."},
+        {g + R"({"vyrezy": [0.1]})", "„vyrezy“: výřez přepážky má být 0.15 až 0.45 průměru pláště (zadáno 0.1)."},
         {R"("pozadavek": {"Q_kW": 1e12})",
          "„pozadavek.Q_kW“: požadovaný tepelný výkon má být 0.001 až 10000000 kW (zadáno 1e+12)."},
         {kDuty + R"(, "predimenzovani_min_procent": 1e5)",
@@ -102,7 +102,7 @@ TEST(DesignBounds, TaskFileValuesOutsideTheirRangeAreRefusedNamingKeyAndLimit)
 TEST(DesignBounds, TheBoundsThemselvesAreTaken)
 {
     const std::string error = taskError(kDuty + R"(, "generovat": {"plaste_mm": [50, 3000], "trubky_mm": [[5, 0.1],
-        [100, 49.9]], "rozteze": [1.1, 3], "delky_m": [0.05, 30], "prepazky": [0.2, 1], "vyrezy": [0.1, 0.45]},
+        [100, 49.9]], "rozteze": [1.1, 3], "delky_m": [0.05, 30], "prepazky": [0.2, 1], "vyrezy": [0.15, 0.45]},
         "predimenzovani_min_procent": 1000, "trubky": {"dp_max_kPa": 100000, "rychlost_m_s": [0, 100]},
         "plast": {"dp_max_kPa": 0.001})");
     EXPECT_EQ(error, "");
@@ -192,7 +192,7 @@ TEST(DesignBounds, TheCornersOfTheBoundsExpand)
     g.pitchRatios = {1.1f, 3.0f};
     g.lengths = {0.05f, 30.0f};
     g.baffleRatios = {0.2f, 1.0f};
-    g.cuts = {0.1f, 0.45f};
+    g.cuts = {0.15f, 0.45f};
     g.coCurrent = true;
     ASSERT_EQ(checkTask(t), "");
     const Expansion e = expandSpace(t.space);
@@ -222,7 +222,7 @@ TEST(DesignBounds, WindowFieldsAreRefusedByTheirNames)
     const Case cases[] = {
         {[](TaskEntry& e) { e.shells = "400; 12000"; }, "Pole „Pláště“: průměr pláště má být 50 až 3000 mm (zadáno 12000)."},
         {[](TaskEntry& e) { e.shells = "1e300"; }, "Pole „Pláště“: průměr pláště má být 50 až 3000 mm (zadáno číslo mimo rozsah)."},
-        {[](TaskEntry& e) { e.cuts = "60"; }, "Pole „Výřezy“: výřez přepážky má být 10 až 45 % průměru pláště (zadáno 60)."},
+        {[](TaskEntry& e) { e.cuts = "60"; }, "Pole „Výřezy“: výřez přepážky má být 15 až 45 % průměru pláště (zadáno 60)."},
         {[](TaskEntry& e) { e.tubes = "25x0,01"; }, "Pole „Trubky“: stěna trubky má být 0.1 až 50 mm (zadáno 0.01)."},
         {[](TaskEntry& e) { e.lengths = "3; 31"; }, "Pole „Délky“: délka trubek má být 0.05 až 30 m (zadáno 31)."},
         {[](TaskEntry& e) { e.pitches = "4"; }, "Pole „Rozteč/průměr“: poměr rozteče a průměru trubek má být 1.1 až 3 (zadáno 4)."},

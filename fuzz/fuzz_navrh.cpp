@@ -51,8 +51,8 @@ void requireWithinBounds(const Task& t, bool cutsInPercent)
     if (!t.space.useGenerated)
         return;
     const GeneratedSpace& g = t.space.generated;
-    for (size_t n : {g.shells.size(), g.tubes.size(), g.pitchRatios.size(), g.passes.size(), g.lengths.size(),
-                     g.baffleRatios.size(), g.cuts.size()})
+    for (size_t n : {g.shells.size(), g.tubes.size(), g.pitchRatios.size(), g.layouts.size(), g.passes.size(),
+                     g.lengths.size(), g.baffleRatios.size(), g.cuts.size()})
         require(n <= kMaxListItems);
     for (float s : g.shells)
         requireIn(ranges::shell, static_cast<double>(s) * 1000);

@@ -83,6 +83,7 @@ const TaskNames& jsonNames()
                              "plaste_mm",
                              "trubky_mm",
                              "rozteze",
+                             "usporadani",
                              "chody",
                              "delky_m",
                              "prepazky",
@@ -104,6 +105,7 @@ const TaskNames& windowNames()
                              "Pláště",
                              "Trubky",
                              "Rozteč/průměr",
+                             "Uspořádání",
                              "Chody",
                              "Délky",
                              "Přepážky",
@@ -229,8 +231,8 @@ std::string checkTask(const Task& t, const TaskNames& names)
     const GeneratedSpace& g = t.space.generated;
     const std::pair<const char*, size_t> lists[] = {
         {names.shells, g.shells.size()},   {names.tubes, g.tubes.size()},     {names.pitches, g.pitchRatios.size()},
-        {names.passes, g.passes.size()},   {names.lengths, g.lengths.size()}, {names.baffles, g.baffleRatios.size()},
-        {names.cuts, g.cuts.size()}};
+        {names.layouts, g.layouts.size()}, {names.passes, g.passes.size()},   {names.lengths, g.lengths.size()},
+        {names.baffles, g.baffleRatios.size()}, {names.cuts, g.cuts.size()}};
     for (const auto& [name, size] : lists)
         if (size > kMaxListItems)
             return listLengthMessage(names, name, size);

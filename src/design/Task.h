@@ -138,6 +138,7 @@ struct TaskNames {
     const char* shells;
     const char* tubes;
     const char* pitches;
+    const char* layouts;
     const char* passes;
     const char* lengths;
     const char* baffles;

@@ -105,9 +105,8 @@ void asWindowFields(const std::string& text)
     }();
     require(loaded);
     TaskEntry e = defaultEntry(k);
-    std::string* fields[] = {&e.value,    &e.shells,   &e.tubes,    &e.pitches, &e.lengths,
-                             &e.baffles,  &e.cuts,     &e.dpMax[0], &e.dpMax[1], &e.vMin[0],
-                             &e.vMax[0],  &e.overdesign};
+    std::string* fields[] = {&e.value, &e.shells,   &e.tubes,    &e.pitches, &e.lengths, &e.baffles,
+                             &e.cuts,  &e.dpMax[0], &e.dpMax[1], &e.vMin[0], &e.vMax[0], &e.overdesign};
     std::istringstream in(text);
     std::string line;
     for (std::string* f : fields) {

@@ -230,8 +230,8 @@ std::string checkTask(const Task& t, const TaskNames& names)
         return {};
     const GeneratedSpace& g = t.space.generated;
     const std::pair<const char*, size_t> lists[] = {
-        {names.shells, g.shells.size()},   {names.tubes, g.tubes.size()},     {names.pitches, g.pitchRatios.size()},
-        {names.layouts, g.layouts.size()}, {names.passes, g.passes.size()},   {names.lengths, g.lengths.size()},
+        {names.shells, g.shells.size()},        {names.tubes, g.tubes.size()},   {names.pitches, g.pitchRatios.size()},
+        {names.layouts, g.layouts.size()},      {names.passes, g.passes.size()}, {names.lengths, g.lengths.size()},
         {names.baffles, g.baffleRatios.size()}, {names.cuts, g.cuts.size()}};
     for (const auto& [name, size] : lists)
         if (size > kMaxListItems)
@@ -248,8 +248,8 @@ std::string checkTask(const Task& t, const TaskNames& names)
             char buf[64];
             std::snprintf(buf, sizeof buf, "%gx%g", static_cast<double>(ts.Do) * 1000,
                           static_cast<double>(ts.wall) * 1000);
-            return nameOf(names, names.tubes) + ": trubka musí mít stěnu tenčí než polovina průměru (zadáno " +
-                   buf + ").";
+            return nameOf(names, names.tubes) + ": trubka musí mít stěnu tenčí než polovina průměru (zadáno " + buf +
+                   ").";
         }
     }
     for (float p : g.pitchRatios)
@@ -271,8 +271,8 @@ std::string checkTask(const Task& t, const TaskNames& names)
             return rangeMessage(names, names.cuts, cut, static_cast<double>(c) * cutScale);
     const size_t n = candidateBound(t);
     if (n > kMaxCandidates) {
-        const std::string count = n == std::numeric_limits<size_t>::max() ? "více než " + std::to_string(n)
-                                                                          : std::to_string(n);
+        const std::string count =
+            n == std::numeric_limits<size_t>::max() ? "více než " + std::to_string(n) : std::to_string(n);
         return std::string(names.space) + " dává " + count +
                " kandidátů (kombinace rozměrů krát umístění proudů), nejvýše lze " + std::to_string(kMaxCandidates) +
                "; zkraťte seznamy rozměrů.";

@@ -25,8 +25,7 @@ namespace {
 // The water-water example's streams with the extra keys of a case.
 std::string taskText(const std::string& extra)
 {
-    return R"({"vymenik": "voda-voda.dat", "trubky": {"dp_max_kPa": 50}, "plast": {"dp_max_kPa": 50}, )" + extra +
-           "}";
+    return R"({"vymenik": "voda-voda.dat", "trubky": {"dp_max_kPa": 50}, "plast": {"dp_max_kPa": 50}, )" + extra + "}";
 }
 
 std::string taskError(const std::string& extra)
@@ -61,12 +60,15 @@ TEST(DesignBounds, TaskFileValuesOutsideTheirRangeAreRefusedNamingKeyAndLimit)
         {g + R"({"plaste_mm": [12000]})", "„plaste_mm“: průměr pláště má být 50 až 3000 mm (zadáno 12000)."},
         {g + R"({"plaste_mm": [10]})", "„plaste_mm“: průměr pláště má být 50 až 3000 mm (zadáno 10)."},
         // Beyond the Single range: refused, not converted.
-        {g + R"({"plaste_mm": [1e300]})", "„plaste_mm“: průměr pláště má být 50 až 3000 mm (zadáno číslo mimo rozsah)."},
+        {g + R"({"plaste_mm": [1e300]})",
+         "„plaste_mm“: průměr pláště má být 50 až 3000 mm (zadáno číslo mimo rozsah)."},
         {g + R"({"trubky_mm": [[2, 0.5]]})", "„trubky_mm“: vnější průměr trubky má být 5 až 100 mm (zadáno 2)."},
         {g + R"({"trubky_mm": [[25, 0.01]]})", "„trubky_mm“: stěna trubky má být 0.1 až 50 mm (zadáno 0.01)."},
-        {g + R"({"trubky_mm": [[20, 10]]})", "„trubky_mm“: trubka musí mít stěnu tenčí než polovina průměru (zadáno 20x10)."},
+        {g + R"({"trubky_mm": [[20, 10]]})",
+         "„trubky_mm“: trubka musí mít stěnu tenčí než polovina průměru (zadáno 20x10)."},
         {g + R"({"rozteze": [1.05]})", "„rozteze“: poměr rozteče a průměru trubek má být 1.1 až 3 (zadáno 1.05)."},
-        {g + R"({"rozteze": [1e39]})", "„rozteze“: poměr rozteče a průměru trubek má být 1.1 až 3 (zadáno číslo mimo rozsah)."},
+        {g + R"({"rozteze": [1e39]})",
+         "„rozteze“: poměr rozteče a průměru trubek má být 1.1 až 3 (zadáno číslo mimo rozsah)."},
         {g + R"({"delky_m": [100]})", "„delky_m“: délka trubek má být 0.05 až 30 m (zadáno 100)."},
         {g + R"({"prepazky": [2]})", "„prepazky“: rozteč přepážek má být 0.2 až 1 průměru pláště (zadáno 2)."},
         {g + R"({"vyrezy": [0.6]})", "„vyrezy“: výřez přepážky má být 0.15 až 0.45 průměru pláště (zadáno 0.6)."},
@@ -88,10 +90,9 @@ TEST(DesignBounds, TaskFileValuesOutsideTheirRangeAreRefusedNamingKeyAndLimit)
         R"("trubky": {"dp_max_kPa": 1e9}, "plast": {"dp_max_kPa": 50})",
         R"("trubky": {"dp_max_kPa": 50}, "plast": {"dp_max_kPa": 50, "rychlost_m_s": [0.1, 1e6]})",
         R"("trubky": {"dp_max_kPa": 50, "rychlost_m_s": [-1, 2]}, "plast": {"dp_max_kPa": 50})"};
-    const char* expected[] = {
-        "„trubky.dp_max_kPa“: dovolená tlaková ztráta má být 0.001 až 100000 kPa (zadáno 1e+09).",
-        "„plast.rychlost_m_s“: rychlost má být 0 až 100 m/s (zadáno 1e+06).",
-        "„trubky.rychlost_m_s“: rychlost má být 0 až 100 m/s (zadáno -1)."};
+    const char* expected[] = {"„trubky.dp_max_kPa“: dovolená tlaková ztráta má být 0.001 až 100000 kPa (zadáno 1e+09).",
+                              "„plast.rychlost_m_s“: rychlost má být 0 až 100 m/s (zadáno 1e+06).",
+                              "„trubky.rychlost_m_s“: rychlost má být 0 až 100 m/s (zadáno -1)."};
     for (size_t i = 0; i < std::size(limits); ++i) {
         const std::string text = R"({"vymenik": "voda-voda.dat", )" + limits[i] + ", " + kDuty + "}";
         const std::string error = readTaskText(text, KV_SOURCE_DATA_DIR "/priklady").error;
@@ -124,14 +125,15 @@ TEST(DesignBounds, ATooLargeSpaceIsRefusedBeforeItIsExpanded)
 {
     const std::string big = kDuty + R"(, "strany": "obe", "generovat": {"plaste_mm": )" + numbers(200, 100, 10) +
                             R"(, "trubky_mm": [[16, 1.5], [20, 2], [25, 2], [32, 2.5], [38, 3]], "rozteze": )" +
-                            numbers(40, 1.2, 0.02) + R"(, "delky_m": )" + numbers(300, 1, 0.05) +
-                            R"(, "prepazky": )" + numbers(80, 0.2, 0.01) + R"(, "vyrezy": [0.2, 0.25, 0.3, 0.35, 0.4],
+                            numbers(40, 1.2, 0.02) + R"(, "delky_m": )" + numbers(300, 1, 0.05) + R"(, "prepazky": )" +
+                            numbers(80, 0.2, 0.01) + R"(, "vyrezy": [0.2, 0.25, 0.3, 0.35, 0.4],
                             "souproud": true})";
     // 200 x 5 x 40 x 2 layouts x 5 passes x 300 x 80 x 5 x 2 flows x 2 placements
     const auto t0 = std::chrono::steady_clock::now();
     const std::string error = taskError(big);
-    EXPECT_EQ(error, "Prostor „generovat“ dává 192000000000 kandidátů (kombinace rozměrů krát umístění proudů), "
-                     "nejvýše lze 2000000; zkraťte seznamy rozměrů.");
+    EXPECT_EQ(error,
+              "Prostor „generovat“ dává 192000000000 kandidátů (kombinace rozměrů krát umístění proudů), "
+              "nejvýše lze 2000000; zkraťte seznamy rozměrů.");
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
 
     // 1000 items in each of eight lists: 10^24 does not fit a size_t and must not wrap.
@@ -146,8 +148,9 @@ TEST(DesignBounds, ATooLargeSpaceIsRefusedBeforeItIsExpanded)
     EXPECT_EQ(generatedSize(g), std::numeric_limits<size_t>::max());
     Task t = readTaskText(taskText(kDuty), KV_SOURCE_DATA_DIR "/priklady").task;
     t.space.generated = g;
-    EXPECT_EQ(checkTask(t), "Prostor „generovat“ dává více než 18446744073709551615 kandidátů (kombinace rozměrů krát "
-                            "umístění proudů), nejvýše lze 2000000; zkraťte seznamy rozměrů.");
+    EXPECT_EQ(checkTask(t),
+              "Prostor „generovat“ dává více než 18446744073709551615 kandidátů (kombinace rozměrů krát "
+              "umístění proudů), nejvýše lze 2000000; zkraťte seznamy rozměrů.");
     // The search itself refuses it the same way (the window's worker thread calls it).
     const SearchResult r = runSearch(t);
     EXPECT_EQ(r.error, checkTask(t));
@@ -220,13 +223,18 @@ TEST(DesignBounds, WindowFieldsAreRefusedByTheirNames)
         std::string message;
     };
     const Case cases[] = {
-        {[](TaskEntry& e) { e.shells = "400; 12000"; }, "Pole „Pláště“: průměr pláště má být 50 až 3000 mm (zadáno 12000)."},
-        {[](TaskEntry& e) { e.shells = "1e300"; }, "Pole „Pláště“: průměr pláště má být 50 až 3000 mm (zadáno číslo mimo rozsah)."},
-        {[](TaskEntry& e) { e.cuts = "60"; }, "Pole „Výřezy“: výřez přepážky má být 15 až 45 % průměru pláště (zadáno 60)."},
+        {[](TaskEntry& e) { e.shells = "400; 12000"; },
+         "Pole „Pláště“: průměr pláště má být 50 až 3000 mm (zadáno 12000)."},
+        {[](TaskEntry& e) { e.shells = "1e300"; },
+         "Pole „Pláště“: průměr pláště má být 50 až 3000 mm (zadáno číslo mimo rozsah)."},
+        {[](TaskEntry& e) { e.cuts = "60"; },
+         "Pole „Výřezy“: výřez přepážky má být 15 až 45 % průměru pláště (zadáno 60)."},
         {[](TaskEntry& e) { e.tubes = "25x0,01"; }, "Pole „Trubky“: stěna trubky má být 0.1 až 50 mm (zadáno 0.01)."},
         {[](TaskEntry& e) { e.lengths = "3; 31"; }, "Pole „Délky“: délka trubek má být 0.05 až 30 m (zadáno 31)."},
-        {[](TaskEntry& e) { e.pitches = "4"; }, "Pole „Rozteč/průměr“: poměr rozteče a průměru trubek má být 1.1 až 3 (zadáno 4)."},
-        {[](TaskEntry& e) { e.vMax[1] = "1000"; }, "Pole „v do (proud z pláště)“: rychlost má být 0 až 100 m/s (zadáno 1000)."},
+        {[](TaskEntry& e) { e.pitches = "4"; },
+         "Pole „Rozteč/průměr“: poměr rozteče a průměru trubek má být 1.1 až 3 (zadáno 4)."},
+        {[](TaskEntry& e) { e.vMax[1] = "1000"; },
+         "Pole „v do (proud z pláště)“: rychlost má být 0 až 100 m/s (zadáno 1000)."},
         {[](TaskEntry& e) { e.dpMax[0] = "0"; },
          "Pole „Δp proudu z trubek“: dovolená tlaková ztráta má být 0.001 až 100000 kPa (zadáno 0)."},
         {[](TaskEntry& e) { e.value = "1e9"; },
@@ -235,14 +243,17 @@ TEST(DesignBounds, WindowFieldsAreRefusedByTheirNames)
         {[&](TaskEntry& e) { e.tubes = manyTubes; }, "Pole „Trubky“ má nejvýše 1000 položek (zadáno 1001)."},
         // 40 x 20 x 10 x 2 x 5 x 30 x 9 x 4 x 1 flow x 2 placements: a window's worth of typing.
         {[](TaskEntry& e) {
-             e.shells = "159; 219; 273; 325; 400; 500; 600; 700; 800; 900; 1000; 1100; 1200; 1300; 1400; 1500; 1600; "
-                        "1700; 1800; 1900; 2000; 2100; 2200; 2300; 2400; 2500; 2600; 2700; 2800; 2900; 3000; 250; "
-                        "350; 450; 550; 650; 750; 850; 950; 1050";
-             e.tubes = "16x1.5; 20x2; 25x2; 25x2.5; 32x2.5; 38x3; 16x2; 20x1.5; 25x3; 32x3; 38x2.5; 19x2; 30x2; "
-                       "40x3; 45x3; 50x4; 12x1; 10x1; 8x1; 6x0.5";
+             e.shells =
+                 "159; 219; 273; 325; 400; 500; 600; 700; 800; 900; 1000; 1100; 1200; 1300; 1400; 1500; 1600; "
+                 "1700; 1800; 1900; 2000; 2100; 2200; 2300; 2400; 2500; 2600; 2700; 2800; 2900; 3000; 250; "
+                 "350; 450; 550; 650; 750; 850; 950; 1050";
+             e.tubes =
+                 "16x1.5; 20x2; 25x2; 25x2.5; 32x2.5; 38x3; 16x2; 20x1.5; 25x3; 32x3; 38x2.5; 19x2; 30x2; "
+                 "40x3; 45x3; 50x4; 12x1; 10x1; 8x1; 6x0.5";
              e.pitches = "1.25; 1.3; 1.33; 1.4; 1.5; 1.6; 1.7; 1.8; 1.9; 2";
-             e.lengths = "1; 1.5; 2; 2.5; 3; 3.5; 4; 4.5; 5; 5.5; 6; 6.5; 7; 7.5; 8; 8.5; 9; 9.5; 10; 10.5; 11; "
-                         "11.5; 12; 12.5; 13; 13.5; 14; 14.5; 15; 15.5";
+             e.lengths =
+                 "1; 1.5; 2; 2.5; 3; 3.5; 4; 4.5; 5; 5.5; 6; 6.5; 7; 7.5; 8; 8.5; 9; 9.5; 10; 10.5; 11; "
+                 "11.5; 12; 12.5; 13; 13.5; 14; 14.5; 15; 15.5";
              e.baffles = "0.2; 0.3; 0.4; 0.5; 0.6; 0.7; 0.8; 0.9; 1";
              e.cuts = "15; 25; 35; 45";
              e.sides = 2;

@@ -1,6 +1,6 @@
 // A 50-point sensitivity analysis of the shipped water-water exchanger: every point
 // a full solve with properties, heat transfer and both pressure drops.
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "base/DataPaths.h"
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"

@@ -10,6 +10,7 @@
 #include "form/ProgramState.h"
 #include "model/KALVOST.h"
 #include "support/ScriptedIO.h"
+#include "calc/Display.h"
 #include "report/Report.h"
 
 #include <benchmark/benchmark.h>

@@ -24,8 +24,9 @@ else
   done
 fi
 if [ "${KV_FUZZ_SKIP_BUILD:-0}" != 1 ]; then
+  # The library's own bounds checks too: an index past a string's end is a finding.
   CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKV_FUZZ=ON -DKV_BUILD_UI=OFF -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
+    -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS -DKV_FUZZ=ON -DKV_BUILD_UI=OFF -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF >/dev/null
   cmake --build "$dir" -j"${KV_FUZZ_BUILD_JOBS:-4}" --target "${harnesses[@]}"
 fi
 

@@ -9,6 +9,8 @@ T = {
  # Main window: identification, commands, tabs
  "Číslo aparátu:": "Unit number:",
  "Kódové značení.:": "Code:",
+ "Kódové značení": "Code",
+ "Označení aparátu": "Unit name",
  "Označení aparátu:": "Unit name:",
  "&Načíst data ze souboru": "&Load data from file",
  "Spustit &výpočet": "&Run calculation",
@@ -115,6 +117,7 @@ T = {
  "Červeně zobrazené výsledky jsou mimo obvyklý rozsah      a vyžadují vaši pozornost!":
    "Results shown in red are outside the usual range      and need your attention!",
  " Druhý názor: Bell-Delaware ": " Second opinion: Bell-Delaware ",
+ " Bell-Delaware - POČÍTÁ BILANCI ": " Bell-Delaware - DRIVES THE BALANCE ",
  " Druhý názor: Bell-Delaware a mechanické kontroly ": " Second opinion: Bell-Delaware and mechanical checks ",
  "Přestup vně - KV (W/m2/K)": "Shell-side coefficient - KV (W/m2/K)",
  "Přestup vně - Bell-Delaware (W/m2/K)": "Shell-side coefficient - Bell-Delaware (W/m2/K)",
@@ -128,8 +131,9 @@ T = {
  "Opravný součinitel F (1 plášť)": "Correction factor F (1 shell)",
  "Potřebný počet plášťů v sérii": "Shells in series needed",
  "F pro ten počet plášťů": "F for that number of shells",
- "Bilanci počítá Bell-Delaware místo metody KV (pro srovnání metod)":
-   "The balance uses Bell-Delaware instead of the KV method (to compare the methods)",
+ "Součinitel přestupu vně pro bilanci počítá:": "Shell-side coefficient of the balance from:",
+ "metoda KV": "KV method",
+ "Bell-Delaware": "Bell-Delaware",
  # Composition tab
  "Medium v trubkách": "Tube-side fluid",
  "Medium v plášti": "Shell-side fluid",

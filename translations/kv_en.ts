@@ -12,6 +12,14 @@
         <translation>Code:</translation>
     </message>
     <message>
+        <source>Kódové značení</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Označení aparátu</source>
+        <translation>Unit name</translation>
+    </message>
+    <message>
         <source>Označení aparátu:</source>
         <translation>Unit name:</translation>
     </message>
@@ -408,6 +416,10 @@
         <translation> Second opinion: Bell-Delaware </translation>
     </message>
     <message>
+        <source> Bell-Delaware - POČÍTÁ BILANCI </source>
+        <translation> Bell-Delaware - DRIVES THE BALANCE </translation>
+    </message>
+    <message>
         <source> Druhý názor: Bell-Delaware a mechanické kontroly </source>
         <translation> Second opinion: Bell-Delaware and mechanical checks </translation>
     </message>
@@ -460,8 +472,16 @@
         <translation>F for that number of shells</translation>
     </message>
     <message>
-        <source>Bilanci počítá Bell-Delaware místo metody KV (pro srovnání metod)</source>
-        <translation>The balance uses Bell-Delaware instead of the KV method (to compare the methods)</translation>
+        <source>Součinitel přestupu vně pro bilanci počítá:</source>
+        <translation>Shell-side coefficient of the balance from:</translation>
+    </message>
+    <message>
+        <source>metoda KV</source>
+        <translation>KV method</translation>
+    </message>
+    <message>
+        <source>Bell-Delaware</source>
+        <translation>Bell-Delaware</translation>
     </message>
     <message>
         <source>Medium v trubkách</source>

@@ -3,7 +3,8 @@
 #include "analysis/AnalState.h"
 #include "base/RunError.h"
 #include "base/UserIO.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
+#include "calc/Display.h"
 #include "report/Report.h"
 
 #include <new>

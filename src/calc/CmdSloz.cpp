@@ -6,6 +6,7 @@
 #include "calc/PrevezmiVstup.h"
 #include "calc/Session.h"
 #include "proplib/CompositionDialog.h"
+#include "calc/Display.h"
 #include "report/Report.h"
 
 #include <cmath>

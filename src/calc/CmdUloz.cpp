@@ -6,7 +6,7 @@
 #include "calc/PrevezmiVstup.h"
 #include "base/RunError.h"
 #include "base/UserIO.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 
 namespace kv {
 
@@ -75,7 +75,7 @@ void cmdNovy(FormKV& f, KALVOST& k)
     k.AlfaiK = Result();
     k.AlfaoK = Result();
     k.Vule = ShellClearances();
-    k.BdBilance = false;
+    k.PlastMetoda = kClassicShellMethod;
     ZobrazVule(f, k);
     for (const char* name : {"lblTr", "lblPl", "txtkTr", "txtkPl"})
         f.c(name).visible = false;

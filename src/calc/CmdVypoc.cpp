@@ -12,11 +12,12 @@
 #include "form/ProgramState.h"
 #include "proplib/EquationSolver.h"
 #include "proplib/Utility.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
+#include "calc/Display.h"
 #include "report/Report.h"
-#include "solver/Aplik.h"
-#include "solver/AreaReach.h"
-#include "solver/SecondSolution.h"
+#include "report/ResultTexts.h"
+#include "solver/Engine.h"
+#include "calc/Refusals.h"
 #include "solver/SolveSteps.h"
 #include "solver/Validity.h"
 
@@ -78,23 +79,22 @@ private:
     void hideProgress() { m_f.c("pbAn").visible = false; }
 
     void saveInput();
-    void solve();
-    void resultFields();
+    // The engine's findings before the judgement, as boxes in the order they
+    // arose; false when the rating was refused before the solve.
+    bool showFindings(const engine::Result& r);
+    void resultFields(const engine::Result& r);
     void markVelocities();
     void report();
     // The validity of the record as it stands; false after the impossible box.
     // Before the pressure drops (`final` false) the record still holds those of
     // an earlier run, so only the impossible findings count then.
-    bool judge(bool final);
+    bool judge(bool final, const engine::Result& r);
 
     FormKV& m_f;
     KALVOST& m_k;
     ProgramState& m_ps;
 
     std::array<int16_t, 22> m_ip{};   // list of unknowns, xx indices in 1..3
-    std::array<double, 10> m_x{};     // the solver's copy of xx(0..9)
-    std::array<double, 4> m_FF{};     // residuals 1..3
-    std::array<double, 11> m_work{};  // solver work array
     int16_t m_status = 0;
     int16_t m_iterations = 0;
     int16_t m_usedTrTyp = 0;  // the roles the balance was solved with
@@ -105,6 +105,7 @@ private:
     std::optional<ShellChecks> m_checks;       // the second opinion, evaluated once for the window and the report
     std::vector<std::string> m_checkWarnings;  // momentum, vibration, temperature cross
     CalcOutcome m_out;
+    std::optional<engine::Result> m_rating;  // what the engine said of this run
 };
 
 void Calculation::run()
@@ -149,30 +150,29 @@ void Calculation::run()
         saveInput();
 
     showProgress(1);
+    // The start coefficients and the roles of the entered estimates are shown
+    // while the engine solves; the residuals take each stream's direction from them.
     step([&] { setStartCoefficients(m_k); });
     step([&] { ZobrazData(m_f, m_k); });
-    step([&] { loadSolutionVector(m_k); });
-    bool propertiesOk = true;
-    step([&] { propertiesOk = startProperties(m_k); });
-    if (!propertiesOk)
+
+    m_ps.TlumKonst = m_ps.TlumZakl;
+    engine::Options options;
+    options.damping = m_ps.TlumKonst;
+    options.maxIterations = static_cast<int16_t>(m_ps.MaxIT);
+    options.startCoefficients = false;  // set and shown above
+    m_rating = engine::rate(m_k, options);
+    const engine::Result& r = *m_rating;
+    if (!showFindings(r))
         return;
     m_out.stage = CalcStage::Prepared;
     m_f.setProgress(10);
-
-    std::copy(m_k.xxVec().begin() + 1, m_k.xxVec().begin() + 10, m_x.begin() + 1);
-    m_ps.TlumKonst = m_ps.TlumZakl;
-    // The status starts as "not converged", so that a solve that raised is never
-    // taken for a converged one.
-    m_status = SolveIterationLimit;
-    bool solved = false;
     m_out.solverRan = true;
-    step([&] {
-        solve();
-        solved = true;
-    });
+    m_status = r.status;
+    m_iterations = r.iterations;
+    m_out.summary = r.summary;
     m_out.solverStatus = m_status;
     m_out.iterations = m_iterations;
-    if (!solved) {
+    if (r.stage < engine::Stage::Solved) {
         m_f.setStatus("Nespočteno!");
         hideProgress();
         return;
@@ -180,78 +180,51 @@ void Calculation::run()
     m_out.stage = CalcStage::Solved;
     m_f.setProgress(25);
 
+    // A solve that did not converge leaves the estimates the user entered, in
+    // the fields and in the record (and so in a saved file): its last iterate
+    // is no answer and no better start.
     if (m_status > 0) {
-        step([&] {
-            Aplik aplik(m_k);
-            aplik.FUN(m_x, m_FF, 3, m_work);
-        });
         m_f.setStatus("Nespočteno!");
-        if (m_status == SolveIterationLimit) {
+        if (m_status == SolveIterationLimit)
             m_f.setStatus(std::to_string(m_iterations) + "  it. DIVERGENCE!");
-            step([&] {
-                const double sum = std::fabs(m_FF[1]) + std::fabs(m_FF[2]) + std::fabs(m_FF[3]);
-                userIO().message("Překročen max.počet iterací " + std::to_string(m_ps.MaxIT) + kCrLf +
-                                     "Suma Abs reziduí = " + formatNumber(sum),
-                                 "KV", Icon::Information);
-            });
-        }
         if (m_status == SolveSingular)
             m_f.setStatus(std::to_string(m_iterations) + "  it. SINGULARITA!");
-        // No estimate helps when no area reaches the entered temperatures.
-        std::string reach;
-        step([&] { reach = areaOutOfReach(m_k, m_x); });
-        if (!reach.empty())
-            userIO().message(reach, "KV", Icon::Information);
-        if (heatAndAreaUnknown(m_k)) {
-            if (reach.empty())
-                userIO().message(kTextHeatAreaHint, "KV", Icon::Information);
-            return;
-        }
+        hideProgress();
+        return;
     }
 
-    // Where the unknowns admit a second solution, say so when a cheap test finds one.
-    if (m_status == 0)
-        step([&] {
-            Aplik aplik(m_k);
-            m_otherSolution = otherSolution(m_k, aplik, m_x, m_ip, m_ps.TlumKonst, static_cast<int16_t>(m_ps.MaxIT));
-        });
-    std::copy(m_x.begin() + 1, m_x.begin() + 10, m_k.xxVec().begin() + 1);
-    m_usedTrTyp = m_k.TrTyp;
-    m_usedPlTyp = m_k.PlTyp;
-    step([&] { writeBack(m_k); });
-
+    m_otherSolution = r.otherSolution;
+    m_usedTrTyp = r.usedTrTyp;
+    m_usedPlTyp = r.usedPlTyp;
     step([&] { m_f.c("txtPar", 7).toolTip = "Délka trubek (m) " + formatPicture(m_k.xx(8), "#.000"); });
     m_ps.VyslZacatek = static_cast<long>(utf8Length(m_f.textOf("txtRes")));
     step([&] { ZobrazData(m_f, m_k); });
     m_f.setProgress(50);
-    resultFields();
+    resultFields(r);
     m_out.stage = CalcStage::Written;
 
     // The residuals take each stream's direction from the roles of the entered
     // estimates; a solution that satisfies them can still run the other way, go
     // below 0 K or break the second law: it is not shown as a solution.
-    if (m_status != 0 || !judge(false)) {
+    if (!judge(false, r) || r.stage < engine::Stage::Judged) {
         hideProgress();
         return;
     }
 
     m_f.setProgress(70);
-    step([&] { m_k.TlakZtrTrubky(); });
     step([&] { ZobrazTlakTrubky(m_f, m_k); });
     m_f.setProgress(90);
-    step([&] { m_k.TlakZtrPlast(); });
     step([&] { ZobrazTlakPlast(m_f, m_k); });
     // The second opinion and the mechanical checks. Their findings join the
     // result's warnings in the outcome and the report; in the window they are
     // red marks and the lines under the fields, as velocities are, not a box.
-    step([&] {
-        m_checks.reset();
-        m_checks = evaluateShellChecks(m_k);
-        ZobrazDruhyNazor(m_f, m_k, *m_checks);
+    m_checks = r.checks;
+    if (m_checks) {
+        step([&] { ZobrazDruhyNazor(m_f, m_k, *m_checks); });
         m_checkWarnings = m_checks->warnings;
-    });
+    }
     // A failed pressure-drop or check step leaves the run without a result as well.
-    if (!judge(true)) {
+    if (!judge(true, r)) {
         hideProgress();
         return;
     }
@@ -259,6 +232,7 @@ void Calculation::run()
     m_f.setStatus(std::to_string(m_iterations) + "  iterací");
     m_out.converged = true;
 
+    const size_t judged = m_errors.size();
     markVelocities();
     if (!m_validity.warnings.empty()) {
         // The window shows the solution and its status before the box covers it.
@@ -267,14 +241,27 @@ void Calculation::run()
     }
     report();
     hideProgress();
+    // A step that failed after the judgement (the marks, the report) leaves the
+    // run without a result too: its error is judged as every other one.
+    if (m_errors.size() > judged) {
+        judge(true, *m_rating);
+        m_out.converged = false;
+        return;
+    }
     m_out.stage = CalcStage::Complete;
 }
 
-bool Calculation::judge(bool final)
+bool Calculation::judge(bool final, const engine::Result& r)
 {
-    m_validity = checkValidity(m_k, m_usedTrTyp, m_usedPlTyp, m_errors);
-    if (!m_otherSolution.empty())
-        m_validity.warnings.push_back(m_otherSolution);
+    // The engine's own judgement, unless a display step failed since.
+    if (m_errors.size() == r.errors.size()) {
+        m_validity = final ? r.validity : r.solvedValidity;
+    } else {
+        m_validity = checkValidity(m_k, m_usedTrTyp, m_usedPlTyp, m_errors,
+                                   final ? PressureDrops::Judged : PressureDrops::NotYet);
+        if (!m_otherSolution.empty())
+            m_validity.warnings.push_back(m_otherSolution);
+    }
     m_out.valid = m_validity.valid();
     m_out.impossible = m_validity.impossible;
     if (!final)
@@ -309,46 +296,29 @@ void Calculation::saveInput()
     });
 }
 
-void Calculation::solve()
+bool Calculation::showFindings(const engine::Result& r)
 {
-    Aplik aplik(m_k);
-    const SolveSummary s = solveEquations(aplik, 3, 3, 8, m_x, m_ip, m_work, kSolveTolerance, m_ps.TlumKonst,
-                                          static_cast<int16_t>(m_ps.MaxIT));
-    m_status = s.status;
-    m_iterations = s.iterations;
-    m_out.summary = s;
+    size_t error = 0;
+    bool refused = false;
+    for (const engine::Finding& f : r.findings) {
+        if (f.code == "step-error") {
+            const StepError& e = r.errors[error++];
+            fail(e.number, e.description);
+        } else if (f.severity == engine::Severity::Error) {
+            userIO().message(f.text, "KV", Icon::Error);
+            refused = true;
+        } else if (f.severity == engine::Severity::Note) {
+            userIO().message(f.text, "KV", Icon::Information);
+        }
+    }
+    return !refused;
 }
 
-void Calculation::resultFields()
+void Calculation::resultFields(const engine::Result& r)
 {
-    // Locals start at 0 as the command's own variables do; a failing formula
-    // leaves its value and the field after it shows what is there.
-    float dT1 = 0, dT2 = 0, r = 0, dTef = 0;
-    double dTln = 0, F = 0;
-    step([&] { dT1 = m_k.Tplasto - m_k.Ttrubi; });
-    step([&] { dT2 = m_k.Tplasti - m_k.Ttrubo; });
-    step([&] {
-        r = toSingle(cdiv(dT1, dT2));
-        if (r < 0)
-            r = std::fabs(r);
-    });
-    // Equal terminal differences (a balanced counter-flow exchanger) have the
-    // logarithmic mean equal to that difference, the limit of the formula.
-    step([&] { dTln = dT1 == dT2 ? std::fabs(static_cast<double>(dT1)) : std::fabs(cdiv(dT1 - dT2, clog(r))); });
-    step([&] { dTef = toSingle(cdiv(cdiv(m_k.Q, m_k.Kprostup), m_k.Plocha)); });
-    step([&] { F = cdiv(dTef, dTln); });
-
-    step([&] { m_f.text("txtTr", 1) = formatNumber(m_k.Alfai); });
-    step([&] { m_f.text("txtTr", 2) = formatNumber(m_k.Alfao); });
-    step([&] { m_f.text("txtTr", 3) = formatNumber(dTln); });
-    step([&] { m_f.text("txtTr", 5) = formatNumber(m_k.Twi); });
-    step([&] { m_f.text("txtTr", 6) = formatNumber(m_k.Two); });
-    step([&] { m_f.text("txtTr", 18) = formatNumber(F); });
-    step([&] { m_f.text("txtTr", 19) = formatNumber(dTef); });
-    step([&] {
-        const float kS = toSingle(static_cast<double>(m_k.Plocha) * m_k.Kprostup);
-        m_f.text("txtTr", 20) = formatNumber(cdiv(kS, m_k.WTr.value_or(0.0)));
-    });
+    const auto t = transferResultTexts(m_k, r);
+    for (int j : {1, 2, 3, 5, 6, 18, 19, 20})
+        m_f.text("txtTr", j) = t[static_cast<size_t>(j)];
 }
 
 void Calculation::markVelocities()
@@ -364,11 +334,15 @@ void Calculation::report()
         if (a != Answer::Yes)
             return;
     }
-    step([&] { SestavZpravu(m_f, m_k, m_ps.VyslText, m_checks ? &*m_checks : nullptr); });
+    // Composed aside: a report cut short by a failing step is not shown.
+    std::string text = m_ps.VyslText;
+    if (!step([&] { SestavZpravu(m_k, resultTexts(m_k, *m_rating), text, m_checks ? &*m_checks : nullptr); }))
+        return;
     Validity all = m_validity;
     all.warnings.insert(all.warnings.end(), m_checkWarnings.begin(), m_checkWarnings.end());
     if (!all.warnings.empty())
-        m_ps.VyslText += warningsText(all) + kCrLf;
+        text += warningsText(all) + kCrLf;
+    m_ps.VyslText = std::move(text);
     m_f.text("txtRes") = m_ps.VyslText;
 }
 

@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "base/RunError.h"
 #include "base/UserIO.h"
+#include "files/RecordText.h"
 #include "model/Area.h"
 #include "proplib/Utility.h"
 
@@ -300,6 +301,10 @@ std::string fieldLabel(const FormKV& f, const std::string& key)
         return f.textOf("lblKo", i).empty() ? constructionCaption(i) : f.textOf("lblKo", i);
     if (key == "txtNum")
         return "Číslo aparátu";
+    if (key == "txtKod")
+        return "Kódové značení";
+    if (key == "txtZnac")
+        return "Označení aparátu";
     return key;
 }
 
@@ -322,7 +327,16 @@ bool fieldEnter(FormKV& f, const std::string& key)
         return txtParkEnter(f, i);
     if (key == "txtPtr" || key == "txtPpl")
         return pressureEnter(f, key);
-    // The identification texts are taken as typed; Enter walks on to the balance.
+    // The identification texts are taken as typed, up to what the data file holds;
+    // Enter walks on to the balance.
+    if (key == "txtKod" || key == "txtZnac") {
+        const std::string problem = recordTextProblem(f.textOf(key));
+        if (!problem.empty()) {
+            userIO().message("Pole „" + fieldLabel(f, key) + "“" + problem, "KV", Icon::Warning);
+            keepFocus(f, key);
+            return false;
+        }
+    }
     if (key == "txtNum") {
         f.focus = "txtKod";
         return true;

@@ -3,7 +3,7 @@
 #include "calc/FieldEntry.h"
 #include "form/ProgramState.h"
 #include "proplib/Utility.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 
 namespace kv {
 
@@ -41,11 +41,10 @@ std::string inputSnapshot(const FormKV& f, const KALVOST& k)
             add(s, std::to_string(c.value));
         }
     }
-    // The Bell-Delaware clearances and choice are saved with the exchanger too.
+    // The Bell-Delaware clearances and the shell-side method are saved with the exchanger too.
     for (int i = 0; i < kClearanceFields; ++i)
         add(s, f.textOf("txtVule", i));
-    if (const Control* tick = f.find("chkBdBilance"))
-        add(s, std::to_string(tick->value));
+    add(s, f.textOf("cmbPlastMetoda"));
     addGrid(s, f, "flxG");
     addGrid(s, f, "flxG1");
     add(s, k.KonstAlfa ? "1" : "0");

@@ -3,7 +3,7 @@
 #include "base/RunError.h"
 #include "base/UserIO.h"
 #include "calc/Commands.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "solver/SolveSteps.h"
 
 #include <cfloat>

@@ -7,7 +7,8 @@
 #include "calc/Katalog.h"
 #include "form/ProgramState.h"
 #include "proplib/Utility.h"
-#include "report/DruhyNazor.h"
+#include "report/Captions.h"
+#include "calc/SecondOpinionDisplay.h"
 
 #include <array>
 #include <exception>
@@ -27,106 +28,6 @@ void caption(FormKV& f, const std::string& name, const std::string& text, int in
 {
     f.c(name, index).text = text;
 }
-
-// Construction captions, lblKo(0..23).
-const std::array<const char*, 24> kKo = {
-    "Průměr pláště",
-    "Průměr trubky vnější",
-    "Průměr trubky vnitřní nebo sílu stěny záporně",
-    "Délka trubek",
-    "Počet trubek ve svazku",
-    "Počet chodů v trubkách",
-    "Rozteč trubek napříč proudu",
-    "Rozteč trubek podél proudu",
-    "Rozteč mezi přepážkami",
-    "Relativní výška přepážky (např.0.65)",
-    "Počet trub.středové řady kolmo na proud",
-    "Počet řad trubek ve směru proudu",
-    "Uspořádání: 0-střídavé; 1-za sebou",
-    "Průměr vstupního hrdla pláště",
-    "Průměr výstupního hrdla pláště",
-    "Průměr vstupního hrdla trubky",
-    "Průměr výstupního hrdla trubky",
-    "Abs.drsnost pro tlak.ztrátu",
-    "Faktor znečištění uvnitř trubek",
-    "Faktor znečištění vně trubek",
-    "Index protiproudnosti",
-    "Tepel.vodivost stěny trubky (W/m/K)",
-    "Mezerovitost svazku",
-    "Charakter nátoku trubky - plášť",
-};
-
-}  // namespace
-
-const char* constructionCaption(int i) { return i >= 0 && i < 24 ? kKo[static_cast<size_t>(i)] : ""; }
-
-namespace {
-
-// Heat-transfer captions, lblTran(0..20).
-const std::array<const char*, 21> kTran = {
-    "Celkový koef.prostupu tepla (W/m2/K)",
-    "Koef. přestupu uvnitř trubek (W/m2/K)",
-    "Koef. přestupu ve svazku (W/m2/K)",
-    "Střední teplotní log. spád (K)",
-    "Stř. teplota media v trubce (°C)",
-    "Stř. teplota vnitřní stěny trubky (°C)",
-    "Stř. teplota vnější stěny trubky (°C)",
-    "Stř. teplota media v plášti (°C)",
-    "Stř. rychlost media v trubkách (m/s)",
-    "Stř. rychlost media v plášti (m/s)",
-    "Reynoldsovo č. v trubkách",
-    "Prandtlovo číslo v trubkách",
-    "Reynoldsovo č. v plášti",
-    "Prandtlovo č. v plášti",
-    "Nuseltovo č. v trubkách",
-    "Nuseltovo č. v plášti",
-    "Poměr kapacit R",
-    "Termická \"účinnost\" výměníku P",
-    "Korekční faktor F (dopočet)",
-    "Střední teplotní rozdíl (K)",
-    "Parametr k.S/W1",
-};
-
-// Stream-property captions, lblSl(0..6).
-const std::array<const char*, 7> kSl = {
-    "Střední hustota (kg/m3)",      "Střední viskozita (Pa.s)",  "Střední tepelná vodivost (W/m/K)",
-    "Teplota bodu varu (°C)",       "Teplota rosného bodu (°C)", "Střední tepelná kapacita (J/kg/K)",
-    "Střední výparné teplo (J/kg)",
-};
-
-// Pressure-drop captions, lblDp(0..29).
-const std::array<const char*, 30> kDp = {
-    "Stř.rychlost v trubkách (m/s)",
-    "Reynoldsovo č. v trubkách",
-    "Součinitel odporu v trubkách",
-    "Souč.místních odporů v trubkách",
-    "Tlaková ztráta v trubkách (Pa)",
-    "Tlak. ztráta obratem v komoře (Pa)",
-    "Rychlost ve vstup.hrdle (m/s)",
-    "Re ve vstupním hrdle",
-    "Souč.místních odporů vstup. hrdlo",
-    "Tlak. ztráta ve vstupním hrdle (Pa)",
-    "Rychlost ve výstup.hrdle (m/s)",
-    "Re ve výstupním hrdle",
-    "Souč.místních odporů výstup. hrdo",
-    "Tlak. ztráta ve výstupním hrdle (Pa)",
-    "Celk.tlak. ztr. v trubk. prostoru (Pa)",
-    "Stř. max. rychlost ve svazku (m/s)",
-    "Reynoldsovo č. ve svazku",
-    "Součinitel odporu segmentu svazku",
-    "Tlaková ztráta segmentu svazku (Pa)",
-    "Stř. rychlost v úseči přepážek (m/s)",
-    "Tlaková ztráta v úseči přepážek (Pa)",
-    "Rychlost ve vstup. hrdle (m/s)",
-    "Re ve vstupním hrdle",
-    "Souč.místních odporů vstup. hrdlo",
-    "Tlak. ztráta ve vstupním hrdle (Pa)",
-    "Rychlost ve výstup.hrdle (m/s)",
-    "Re ve výstupním hrdle",
-    "Souč.místních odporů výstup. hrdo",
-    "Tlak. ztráta ve výstupním hrdle (Pa)",
-    "Celk.tlak. ztr. v plášt. prostoru (Pa)",
-};
 
 void combo(FormKV& f, const std::string& name, std::vector<std::string> items, int selected)
 {
@@ -201,7 +102,7 @@ void createControls(FormKV& f)
 
     // Construction data.
     for (int i = 0; i < 24; ++i)
-        caption(f, "lblKo", kKo[static_cast<size_t>(i)], i);
+        caption(f, "lblKo", constructionCaption(i), i);
     for (int i = 0; i < 23; ++i)
         f.c("txtPark", i);
     f.c("lblKo", 8).toolTip = "Záporně zadáno znamená počet přepážek";
@@ -216,7 +117,7 @@ void createControls(FormKV& f)
 
     // Heat transfer.
     for (int i = 0; i < 21; ++i) {
-        caption(f, "lblTran", kTran[static_cast<size_t>(i)], i);
+        caption(f, "lblTran", transferCaption(i), i);
         f.c("txtTr", i);
     }
     caption(f, "lblPl", "Koef.př.v plášti");
@@ -229,7 +130,7 @@ void createControls(FormKV& f)
 
     // Stream properties and composition.
     for (int i = 0; i < 7; ++i)
-        caption(f, "lblSl", kSl[static_cast<size_t>(i)], i);
+        caption(f, "lblSl", propertyCaption(i), i);
     for (int i = 0; i < 14; ++i)
         f.c("txtSl", i);
     caption(f, "lblSt", "Medium v trubkách");
@@ -244,7 +145,7 @@ void createControls(FormKV& f)
 
     // Pressure drops.
     for (int i = 0; i < 30; ++i) {
-        caption(f, "lblDp", kDp[static_cast<size_t>(i)], i);
+        caption(f, "lblDp", pressureDropCaption(i), i);
         f.c("txtDp", i);
     }
 

@@ -3,14 +3,13 @@
 // caption, the start-up, each activation and the exit command.
 #include "form/FormKV.h"
 #include "model/KALVOST.h"
+#include "report/Captions.h"
 
 #include <functional>
 #include <string>
 
 namespace kv {
 
-// The caption lblKo(i) of the construction field txtPark(i); "" outside 0..23.
-const char* constructionCaption(int i);
 
 // "1.0.0": major, minor and revision of the program.
 std::string versionText();

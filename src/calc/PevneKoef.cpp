@@ -1,7 +1,7 @@
 #include "base/RunError.h"
 #include "base/UserIO.h"
 #include "calc/Commands.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "base/Result.h"
 
 #include <optional>

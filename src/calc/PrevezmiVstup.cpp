@@ -3,7 +3,7 @@
 #include "base/UserIO.h"
 #include "calc/FieldEntry.h"
 #include "calc/PrevezmiVstup.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "model/StreamRole.h"
 #include "model/RecordMembers.h"
 

@@ -1,7 +1,7 @@
 #include "cli/Batch.h"
 #include "cli/DesignRun.h"
 
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"
 #include "calc/FieldEntry.h"
@@ -13,7 +13,7 @@
 #include "cli/RecordJson.h"
 #include "cli/ShellChecksJson.h"
 #include "form/FormKV.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 #include "form/ProgramState.h"
 #include "model/KALVOST.h"
 #include "proplib/EquationSolver.h"
@@ -81,14 +81,13 @@ AnalysisOutcome runAnalysis(const AnalysisRequest& req, FormKV& f, KALVOST& k, C
     if (!analConfirm(k, texts, true))
         return r;
 
-    std::string& vysl = programState().VyslText;
-    const size_t before = vysl.size();
     const size_t boxesBefore = io.shown().size();
-    AnalyzaCitlivosti(f, k);
+    analState().AnalHotova = false;
+    // The table as the run made it, not as the results text keeps it.
+    r.table = AnalyzaCitlivosti(f, k);
     if (!analState().AnalHotova)
         return r;
     r.ran = true;
-    r.table = vysl.substr(std::min(before, vysl.size()));
     // Every point computed, warnings or not; a table without points never passes.
     const AnalState& s = analState();
     r.exitCode = s.AnalPocet > 0 ? ExitConverged : ExitNotConverged;
@@ -289,7 +288,8 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
                    &ShellClearances::sealingPairs})
         if (o.clearances.*m)
             k.Vule.*m = o.clearances.*m;
-    k.BdBilance = k.BdBilance || o.bdBalance;
+    if (!o.shellMethod.empty())
+        k.PlastMetoda = o.shellMethod;
     ZobrazVule(f, k);
     bool loaded = k.NactiVysledek >= 0 && io.errorsSince(0) == 0 && f.textOf("lblFile") == o.file;
     // Texts typed into fields as the window takes them; a refused one is bad input.

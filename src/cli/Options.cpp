@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include "correlations/ShellMethods.h"
 #include "design/Search.h"
 
 #include <charconv>
@@ -108,8 +109,26 @@ ParseResult parseOptions(const std::vector<std::string>& args)
             }
             o.fields.emplace_back(t.substr(0, eq), t.substr(eq + 1));
             ++i;
-        } else if (a == "--bd-bilance") {
-            o.bdBalance = true;
+        } else if (a == "--plast-metoda" || a == "--bd-bilance") {
+            // --bd-bilance is the older spelling of --plast-metoda Bell-Delaware.
+            std::string name = kBellDelawareMethod;
+            if (a == "--plast-metoda") {
+                if (i + 1 >= args.size()) {
+                    r.error = "Volba --plast-metoda potřebuje název metody (" + shellMethodNames() + ").";
+                    return r;
+                }
+                name = args[++i];
+            }
+            const ShellMethod* m = findShellMethod(name);
+            if (!m) {
+                r.error = "Neznámá metoda pláště " + name + " (" + shellMethodNames() + ").";
+                return r;
+            }
+            if (!o.shellMethod.empty() && o.shellMethod != m->name) {
+                r.error = "Metoda pláště je zadána dvakrát různě (" + o.shellMethod + ", " + m->name + ").";
+                return r;
+            }
+            o.shellMethod = m->name;
         } else if (a == "--vule" || a == "--vůle") {
             if (i + 1 >= args.size()) {
                 r.error = "Volba --vule potřebuje NÁZEV=HODNOTA.";
@@ -190,16 +209,23 @@ std::string usageText()
            "                         trubka-prepazka, svazek-plast; listy = páry těsnicích lišt; lze opakovat;\n"
            "                         nahradí vůli uloženou v souboru; jinak platí ze souboru, nebo výchozí\n"
            "                         hodnota podle TEMA\n"
-           "  --bd-bilance           bilanci počítá součinitel přestupu vně z Bell-Delaware místo metody KV\n"
+           "  --plast-metoda NÁZEV   metoda, jejíž součinitel přestupu vně počítá bilanci: " +
+           shellMethodNames() +
+           "\n"
+           "                         (KV = metoda programu); nahradí metodu uloženou v souboru\n"
+           "  --bd-bilance           totéž co --plast-metoda Bell-Delaware\n"
            "  --data ADRESÁŘ         databáze složek a katalog se hledají nejprve v tomto adresáři\n"
            "  --verze                vypíše verzi programu\n"
            "  -h, --help             tato nápověda\n"
            "\n"
            "Návratový kód: 0 výpočet konvergoval a výsledek je platný,\n"
-           "               3 konvergoval s varováními (sporná fáze, rozsah dat, tlaková ztráta; každé i jako „KV: "
-           "…“),\n"
-           "               1 nekonvergoval nebo výsledek není fyzikálně možný (s --analyza: některý bod\n"
-           "               nebyl spočten), 2 chybný vstup nebo soubor.\n"
+           "               3 konvergoval s varováními (sporná fáze, rozsah dat, tlaková ztráta od 50 % tlaku\n"
+           "               na vstupu; každé i jako „KV: …“),\n"
+           "               1 nekonvergoval, některý krok skončil chybou nebo výsledek není fyzikálně možný\n"
+           "               (mimo jiné čistá kapalina nad kritickou teplotou, kapalina víc než 10 K pod bodem\n"
+           "               tuhnutí, tlaková ztráta aspoň rovná tlaku na vstupu; s --analyza: některý bod\n"
+           "               nebyl spočten), 2 chybný vstup nebo soubor (i hrdlo pod 5 mm nebo širší než\n"
+           "               plášť, víc trubek, než se do pláště vejde).\n"
            "JSON má ve stavu „valid“ (výsledek je fyzikálně možný) a seznam „warnings“.\n"
            "Návrh: 0 nalezen aspoň jeden vyhovující výměník, 1 žádný, 2 chybná úloha.\n"
            "Příklad: kvcalc data/priklady/voda-voda.dat\n"

@@ -30,7 +30,9 @@ struct Options {
     ShellClearances clearances;  // --vule NAME=VALUE, for the Bell-Delaware rating
     // --pole NAME=TEXT, in order: texts typed into the window's fields after the load.
     std::vector<std::pair<std::string, std::string>> fields;
-    bool bdBalance = false;      // --bd-bilance: the Bell-Delaware coefficient drives the balance
+    // --plast-metoda NAME (or --bd-bilance): the shell-side method of the
+    // balance by its registry name, in place of the file's; empty keeps the file's.
+    std::string shellMethod;
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "cli/RecordJson.h"
 
+#include "correlations/ShellMethods.h"
 #include "model/RecordMembers.h"
 
 #include <cmath>
@@ -80,14 +81,17 @@ void writeRecord(JsonWriter& w, const KALVOST& k)
         w.element(k.z(i));
     w.endArray();
     // The Bell-Delaware input, as the data file's optional record holds it: the
-    // clearances in m (null = the default), the strips in pairs, the choice.
+    // clearances in m (null = the default), the strips in pairs.
     w.beginObject("Vule");
     w.value("shellBaffle", k.Vule.shellBaffle);
     w.value("tubeBaffle", k.Vule.tubeBaffle);
     w.value("bundleShell", k.Vule.bundleShell);
     w.value("sealingPairs", k.Vule.sealingPairs);
     w.endObject();
-    w.value("BdBilance", k.BdBilance);
+    // The shell-side method by its registry name. The older member BdBilance
+    // is read on input but no longer written: beside PlastMetoda a script
+    // that edits one of the two would leave them disagreeing.
+    w.value("PlastMetoda", k.PlastMetoda);
 }
 
 }  // namespace kv::cli

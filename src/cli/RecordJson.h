@@ -6,7 +6,7 @@ namespace kv::cli {
 
 // Writes every public member of the exchanger record, in its declaration order
 // and under its own name, then the vectors IPOM, xx and z and the Bell-Delaware
-// clearances Vule and choice BdBilance; each stream with its flow, pressure and
+// clearances Vule and the shell-side method PlastMetoda by name; each stream with its flow, pressure and
 // composition. Empty results are null.
 void writeRecord(JsonWriter& w, const KALVOST& k);
 

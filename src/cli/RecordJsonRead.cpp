@@ -1,14 +1,21 @@
 #include "cli/RecordJsonRead.h"
 
 #include "base/LineEnd.h"
+#include "base/Utf8.h"
 #include "cli/Json.h"
+#include "base/Utf8.h"
+#include "correlations/ShellMethods.h"
 #include "files/DataRecordText.h"
+#include "files/OptionalRecords.h"
+#include "files/RecordText.h"
 #include "model/RecordMembers.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -38,6 +45,13 @@ const std::set<std::string_view> kComponentMembers = {"CisloSlozky", "Nazev", "X
 struct Refused {
     std::string text;
 };
+
+// A member's name as a message shows it: a name of a few kilobytes is cut short.
+std::string shownName(const std::string& name)
+{
+    constexpr size_t kShown = 100;
+    return utf8Length(name) <= kShown ? name : utf8Left(name, kShown) + "…";
+}
 
 const char* typeName(const json& v)
 {
@@ -75,7 +89,7 @@ void onlyKnown(const json& obj, const std::string& path, const std::set<std::str
 {
     for (const auto& [key, value] : obj.items())
         if (!known.count(key) && !alsoKnown.count(key))
-            throw Refused{"Neznámý člen " + path + "." + key + "."};
+            throw Refused{"Neznámý člen " + shownName(path + "." + key) + "."};
 }
 
 const json& object(const json& v, const std::string& path)
@@ -90,6 +104,27 @@ double number(const json& v, const std::string& path)
     if (!v.is_number())
         wrongType(path, "číslo", v);
     return v.get<double>();
+}
+
+// A text the record takes: bounded as the data file's reader bounds it.
+std::string recordText(const json& v, const std::string& path)
+{
+    if (!v.is_string())
+        wrongType(path, "text", v);
+    const std::string& s = v.get_ref<const std::string&>();
+    const std::string problem = recordTextProblem(s);
+    if (!problem.empty())
+        throw Refused{"Člen " + path + problem};
+    return s;
+}
+
+// A Single member: beyond its range the record cannot hold the number at all.
+float single(const json& v, const std::string& path)
+{
+    const double x = number(v, path);
+    if (std::fabs(x) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw Refused{"Člen " + path + " je mimo rozsah čísla s jednoduchou přesností (nejvýše ±3.4e38)."};
+    return static_cast<float>(x);
 }
 
 long integer(const json& v, const std::string& path, long lo, long hi)
@@ -128,13 +163,11 @@ void writeFileRecord(DataRecordText& d, const json& rec, int record)
             [&](auto ptr) {
                 using T = std::decay_t<decltype(std::declval<KALVOST&>().*ptr)>;
                 if constexpr (std::is_same_v<T, std::string>) {
-                    if (!v.is_string())
-                        wrongType(path, "text", v);
-                    d.text(oneLine(v.get<std::string>()));
+                    d.text(oneLine(recordText(v, path)));
                 } else if constexpr (std::is_same_v<T, int16_t>) {
                     d.integer(integer(v, path, INT16_MIN, INT16_MAX));
                 } else if constexpr (std::is_same_v<T, float>) {
-                    d.single(static_cast<float>(number(v, path)));
+                    d.single(single(v, path));
                 } else if constexpr (std::is_same_v<T, bool>) {
                     if (!v.is_boolean())
                         wrongType(path, "logická hodnota", v);
@@ -175,9 +208,7 @@ void writeComponents(DataRecordText& d, const json& stream, const std::string& p
         onlyKnown(row, at, kComponentMembers);
         d.integer(integer(member(row, at, "CisloSlozky"), at + ".CisloSlozky", INT16_MIN, INT16_MAX));
         const auto name = row.find("Nazev");
-        if (name != row.end() && !name->is_string())
-            wrongType(at + ".Nazev", "text", *name);
-        d.text(oneLine(name != row.end() ? name->get<std::string>() : std::string()));
+        d.text(oneLine(name != row.end() ? recordText(*name, at + ".Nazev") : std::string()));
         d.dbl(number(member(row, at, "Xh"), at + ".Xh"));
         d.dbl(number(member(row, at, "Xm"), at + ".Xm"));
         d.endRecord();
@@ -192,51 +223,61 @@ const json& stream(const json& rec, const char* side)
     for (const char* optionalNumber : {"T", "ApOd", "ApDo"})
         if (const auto it = s.find(optionalNumber); it != s.end())
             checkResult(*it, path + "." + optionalNumber);
-    for (const char* optionalText : {"Nazev", "TextSmesi"})
-        if (const auto it = s.find(optionalText); it != s.end() && !it->is_string())
-            wrongType(path + "." + optionalText, "text", *it);
+    if (const auto it = s.find("Nazev"); it != s.end())
+        recordText(*it, path + ".Nazev");
+    if (const auto it = s.find("TextSmesi"); it != s.end() && !it->is_string())
+        wrongType(path + ".TextSmesi", "text", *it);
     if (const auto it = s.find("Num"); it != s.end())
         integer(*it, path + ".Num", INT16_MIN, INT16_MAX);
     return s;
 }
 
-// The Bell-Delaware input (both optional): the data file's record after the
-// compositions, written only when a clearance or the balance choice is set.
-void writeBellDelaware(DataRecordText& d, const json& rec)
+// The optional data (all of it optional): the Bell-Delaware clearances and the
+// shell-side method, by name in PlastMetoda or, as older JSON has it, by the
+// choice BdBilance; both may be given when they agree. Written as the data
+// file's optional records, only those that are set.
+void writeOptional(DataRecordText& d, const json& rec)
 {
     static const char* const clearances[] = {"shellBaffle", "tubeBaffle", "bundleShell", "sealingPairs"};
-    std::optional<double> values[std::size(clearances)];
-    bool any = false;
+    static constexpr std::optional<double> ShellClearances::*members[] = {
+        &ShellClearances::shellBaffle, &ShellClearances::tubeBaffle, &ShellClearances::bundleShell,
+        &ShellClearances::sealingPairs};
+    OptionalData o;
     if (const auto v = rec.find("Vule"); v != rec.end()) {
         const json& vule = object(*v, "KALVOST.Vule");
         onlyKnown(vule, "KALVOST.Vule", {clearances[0], clearances[1], clearances[2], clearances[3]});
         for (size_t i = 0; i < std::size(clearances); ++i)
-            if (const auto it = vule.find(clearances[i]); it != vule.end() && !it->is_null()) {
-                values[i] = number(*it, std::string("KALVOST.Vule.") + clearances[i]);
-                any = true;
-            }
+            if (const auto it = vule.find(clearances[i]); it != vule.end() && !it->is_null())
+                o.clearances.*members[i] = number(*it, std::string("KALVOST.Vule.") + clearances[i]);
     }
-    bool balance = false;
+    std::optional<bool> bdChoice;
     if (const auto b = rec.find("BdBilance"); b != rec.end()) {
         if (!b->is_boolean())
             wrongType("KALVOST.BdBilance", "logická hodnota", *b);
-        balance = b->get<bool>();
+        bdChoice = b->get<bool>();
     }
-    if (!any && !balance)
-        return;
-    d.text("Bell-Delaware");
-    for (const auto& v : values)
-        if (v)
-            d.dbl(*v);
-        else
-            d.empty();
-    d.boolean(balance);
-    d.endRecord();
+    if (const auto m = rec.find("PlastMetoda"); m != rec.end()) {
+        if (!m->is_string())
+            wrongType("KALVOST.PlastMetoda", "text", *m);
+        const ShellMethod* method = findShellMethod(m->get<std::string>());
+        if (!method)
+            throw Refused{"Člen KALVOST.PlastMetoda: metoda „" + utf8Left(m->get<std::string>(), 40) +
+                          "“ není známá (známé: " + shellMethodNames() + ")."};
+        const bool bd = method->name == std::string_view(kBellDelawareMethod);
+        if (bdChoice && *bdChoice != bd)
+            throw Refused{std::string("Členy KALVOST.PlastMetoda („") + method->name + "“) a KALVOST.BdBilance (" +
+                          (*bdChoice ? "true" : "false") +
+                          ") si odporují; BdBilance je starší člen téže volby, stačí zadat PlastMetoda."};
+        o.shellMethod = method->name;
+    } else if (bdChoice) {
+        o.shellMethod = *bdChoice ? kBellDelawareMethod : kClassicShellMethod;
+    }
+    writeOptionalRecords(d, o);
 }
 
 std::string dataText(const json& rec)
 {
-    std::set<std::string_view> known = {"IPOM", "xx", "z", "Vule", "BdBilance"};
+    std::set<std::string_view> known = {"IPOM", "xx", "z", "Vule", "PlastMetoda", "BdBilance"};
     for (const RecordMember& m : recordMembers())
         known.insert(m.name);
     onlyKnown(rec, "KALVOST", known);
@@ -279,32 +320,209 @@ std::string dataText(const json& rec)
     d.endRecord();
     writeComponents(d, tr, "KALVOST.Tr");
     writeComponents(d, pl, "KALVOST.Pl");
-    writeBellDelaware(d, rec);
+    writeOptional(d, rec);
     return d.out;
 }
+
+// The parse into a document, refusing what the JSON library would take without
+// a word or only with its own exception: a member given twice (the library
+// keeps one), a NUL inside a text or a name, a number beyond a double.
+class DocumentReader final : public nlohmann::json_sax<json> {
+public:
+    // A record nests four levels deep; far deeper is no record.
+    static constexpr size_t kMaxDepth = 64;
+
+    explicit DocumentReader(std::string_view text) : m_text(text) {}
+
+    json root;
+    std::string problem;  // the refusal, Czech; "" while there is none
+
+    bool null() override { return put(json(nullptr)); }
+    bool boolean(bool v) override { return put(json(v)); }
+    bool number_integer(number_integer_t v) override { return put(json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return put(json(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return put(json(v)); }
+    bool string(string_t& v) override
+    {
+        if (v.find('\0') != std::string::npos)
+            return refuse("Člen " + where() + " obsahuje znak NUL.");
+        return put(json(std::move(v)));
+    }
+    bool binary(binary_t&) override { return refuse("JSON nesmí obsahovat binární data."); }
+    bool start_object(std::size_t) override { return open(json::object()); }
+    bool key(string_t& k) override
+    {
+        if (k.find('\0') != std::string::npos)
+            return refuse("Název členu v " + containerPath() + " obsahuje znak NUL.");
+        if (m_open.back().value->contains(k)) {
+            m_key = k;
+            return refuse("Člen " + where() + " je v JSON uveden dvakrát.");
+        }
+        m_key = std::move(k);
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(json::array()); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override
+    {
+        if (!problem.empty())
+            return false;
+        // The library tells a number beyond a double as out_of_range (406) in
+        // version 3, older ones as a parse error at the number.
+        if (e.id == 406 || beyondDouble(token))
+            return refuse("Člen " + where() + ": číslo " + shown(token) + " je mimo rozsah (nejvýše ±1.8e308).");
+        // What Python's json writes for a float that is not finite.
+        const std::string_view at = position >= 1 && position <= m_text.size() ? m_text.substr(position - 1) : "";
+        for (const char* word : {"NaN", "Infinity"})
+            if (at.substr(0, std::strlen(word)) == word)
+                return refuse("Člen " + where() + ": " + word + " není číslo JSON, zadejte konečné číslo.");
+        return refuse("Text není platný JSON (chyba u bajtu " + std::to_string(position) + ").");
+    }
+
+    // A member path of the document as the record's messages write it.
+    std::string where() const { return qualified(path(true)); }
+
+private:
+    struct Open {
+        json* value;
+        std::string name;  // the path part of the container itself
+    };
+
+    bool refuse(std::string text)
+    {
+        if (problem.empty())
+            problem = std::move(text);
+        return false;
+    }
+
+    static bool beyondDouble(const std::string& token)
+    {
+        if (token.empty() || !(token[0] == '-' || (token[0] >= '0' && token[0] <= '9')))
+            return false;
+        char* end = nullptr;
+        const double x = std::strtod(token.c_str(), &end);
+        return end == token.c_str() + token.size() && std::isinf(x);
+    }
+
+    static std::string shown(const std::string& token)
+    {
+        constexpr size_t kShown = 40;
+        return token.size() <= kShown ? token : token.substr(0, kShown) + "…";
+    }
+
+    // The name the next value takes inside the open container.
+    std::string nextName() const
+    {
+        if (m_open.empty())
+            return {};
+        const json& c = *m_open.back().value;
+        return c.is_array() ? "[" + std::to_string(c.size()) + "]" : m_key;
+    }
+
+    std::vector<std::string> path(bool withNext) const
+    {
+        std::vector<std::string> parts;
+        for (size_t i = 1; i < m_open.size(); ++i)
+            parts.push_back(m_open[i].name);
+        if (withNext && !m_open.empty())
+            parts.push_back(nextName());
+        return parts;
+    }
+
+    std::string containerPath() const { return qualified(path(false)); }
+
+    // The whole output's record is "KALVOST.…", its other members "JSON.…"; a
+    // record given alone is named as the record.
+    std::string qualified(const std::vector<std::string>& parts) const
+    {
+        bool document = root.is_object() && root.contains("KALVOST");
+        if (!parts.empty())
+            document = document || kDocumentMembers.count(parts[0]);
+        std::string r = document ? (!parts.empty() && parts[0] == "KALVOST" ? "" : "JSON") : "KALVOST";
+        for (const std::string& p : parts) {
+            if (!r.empty() && (p.empty() || p[0] != '['))
+                r += '.';
+            r += p;
+        }
+        return shownName(r);
+    }
+
+    json* place(json v)
+    {
+        if (m_open.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        json& c = *m_open.back().value;
+        if (c.is_array()) {
+            c.push_back(std::move(v));
+            return &c.back();
+        }
+        json& slot = c[m_key];
+        slot = std::move(v);
+        return &slot;
+    }
+    bool put(json v)
+    {
+        place(std::move(v));
+        return true;
+    }
+
+    bool open(json container)
+    {
+        if (m_open.size() >= kMaxDepth)
+            return refuse("JSON je vnořen hlouběji než " + std::to_string(kMaxDepth) + " úrovní.");
+        std::string name = nextName();
+        json* at = place(std::move(container));
+        m_open.push_back({at, std::move(name)});
+        return true;
+    }
+
+    bool close()
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    std::string_view m_text;
+    std::vector<Open> m_open;
+    std::string m_key;
+};
 
 }  // namespace
 
 RecordJsonRead recordFromJson(const std::string& text)
 {
     RecordJsonRead r;
-    json doc;
+    DocumentReader reader(text);
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        r.error = "Text není platný JSON (chyba u bajtu " + std::to_string(e.byte) + ").";
+        if (!json::sax_parse(text, &reader) && reader.problem.empty())
+            reader.problem = "Text není platný JSON.";
+    } catch (const json::exception& e) {
+        // Versions that throw instead of telling the handler.
+        reader.problem = e.id == 406 ? "Člen " + reader.where() + ": číslo je mimo rozsah (nejvýše ±1.8e308)."
+                                     : "Text není platný JSON.";
+    }
+    if (!reader.problem.empty()) {
+        r.error = reader.problem;
         return r;
     }
+    const json& doc = reader.root;
     try {
         const json& root = object(doc, "JSON výměníku");
         const json* rec = &root;
         if (root.contains("KALVOST")) {
             onlyKnown(root, "JSON", kDocumentMembers);
-            rec = &object(root["KALVOST"], "KALVOST");
+            rec = &object(root.at("KALVOST"), "KALVOST");
         }
         r.dataText = dataText(*rec);
     } catch (const Refused& e) {
         r.error = e.text;
+        r.dataText.clear();
+    } catch (const json::exception&) {
+        // Every access above is checked first; this is the last line, not a path.
+        r.error = "JSON výměníku nelze přečíst.";
         r.dataText.clear();
     }
     return r;

@@ -1,6 +1,7 @@
 #include "cli/ShellChecksJson.h"
 
 #include "correlations/ShellChecks.h"
+#include "correlations/ShellMethods.h"
 
 namespace kv::cli {
 
@@ -10,7 +11,7 @@ void writeShellChecks(JsonWriter& w, const KALVOST& k)
     const bd::Geometry& g = s.geometry;
     const bd::Result& r = s.bd;
     w.beginObject("BellDelaware");
-    w.value("drivesBalance", k.BdBilance);
+    w.value("drivesBalance", bellDelawareDrivesBalance(k));
     w.value("problem", r.problem);
     w.beginObject("geometry");
     w.value("layout", bd::layoutDegrees(g.layout));

@@ -30,4 +30,11 @@ inline Vec22 composition(const Proud& p, int count)
 // A property from the library, never carried on as inf or NaN.
 inline double prop(double v) { return checked(v); }
 
+// A coefficient, flow area or pressure drop a step has computed: a non-finite
+// one is error 6 (overflow), one of the wrong sign error 5 naming it, so that
+// the step fails instead of handing on a figure no exchanger has. `what` is the
+// Czech name with its unit, "Součinitel přestupu tepla vně trubek (W/m2/K)".
+double positiveResult(double v, const char* what);
+double nonNegativeResult(double v, const char* what);
+
 }  // namespace kv::corr

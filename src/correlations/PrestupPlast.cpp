@@ -1,6 +1,6 @@
 // Heat transfer on the bundle side: cross flow over the tube rows.
 #include "correlations/Common.h"
-#include "correlations/ShellChecks.h"
+#include "correlations/ShellMethods.h"
 #include "model/KALVOST.h"
 
 #include <cmath>
@@ -28,6 +28,9 @@ BundleCoefficients bundleCoefficients(double Re, int16_t uspor, float r)
 }
 
 }  // namespace
+
+// The classic method: the tube-bank coefficient PrestupPlast has computed drives the balance.
+std::optional<double> tubeBankBalance(const KALVOST&) { return std::nullopt; }
 
 void KALVOST::PrestupPlast()
 {
@@ -77,20 +80,20 @@ void KALVOST::PrestupPlast()
 
     Alfao = cdiv(nu * num(VodPl), Dtrubo);
     AlfaoVlastni = Alfao;
-    // Chosen by the user and marked so in every output: the Bell–Delaware
-    // coefficient in place of the program's own, where the method applies.
-    if (BdBilance && !KonstAlfa) {
-        bd::Fluid fl{pl.m, num(HustPl), num(ViskPl), num(ViskwPl), num(CpPl), num(VodPl)};
-        const bd::Result r = bd::shellSide(shellGeometry(*this), fl);
-        if (r.ok()) {
-            Alfao = r.h;
-            NuP = cdiv(r.h * Dtrubo, num(VodPl));
+    // The method the user chose for the balance (marked so in every output);
+    // the classic one keeps the tube-bank coefficient above.
+    if (!KonstAlfa) {
+        if (const std::optional<double> h = shellMethod(*this).balanceCoefficient(*this)) {
+            Alfao = *h;
+            NuP = cdiv(*h * Dtrubo, num(VodPl));
         }
     }
     if (KonstAlfa) {
         Alfao = AlfaoK;
         NuP = cdiv(num(AlfaoK) * Dtrubo, num(VodPl));
     }
+    // The few-rows factor turns negative below half a row (Re <= 1000).
+    positiveResult(num(Alfao), "Součinitel přestupu tepla vně trubek (W/m2/K)");
 }
 
 }  // namespace kv

@@ -59,6 +59,7 @@ void KALVOST::PrestupTrubky()
         Alfai = AlfaiK;
         NuT = cdiv(num(AlfaiK) * Dtrubi, num(VodTr));
     }
+    positiveResult(num(Alfai), "Součinitel přestupu tepla uvnitř trubek (W/m2/K)");
 }
 
 }  // namespace kv

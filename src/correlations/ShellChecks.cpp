@@ -57,7 +57,11 @@ bd::Geometry shellGeometry(const KALVOST& k, ShellChecks* notes)
         g.Ltp = std::sqrt(sT * sT / 4 + sL * sL);
     }
     // Baffles as the record counts them; the rest of the length is shared by the two end spaces.
-    g.Nb = static_cast<int>(std::floor(k.L / k.dPrep - 1.0f));
+    // A count beyond an int (a spacing of next to nothing against the length) or
+    // none at all (NaN) is no baffle count: Nb stays 0, the geometry incomplete.
+    const float baffles = std::floor(k.L / k.dPrep - 1.0f);
+    if (baffles >= -2147483648.0f && baffles < 2147483648.0f)
+        g.Nb = static_cast<int>(baffles);
     if (g.Nb >= 1) {
         const double ends = (k.L - (g.Nb - 1.0) * k.dPrep) / 2;
         g.Lbi = g.Lbo = ends;

@@ -135,8 +135,10 @@ void KALVOST::TlakZtrPlast(double* Tlz)
     double window = 0;
     if (np > 0.9) {
         const double theta = 2 * windowHalfAngle(hPrep);
-        const double area =
-            (1 - Ntrub * cpow(cdivf(Dtrubo, Dplast), 2)) * (theta - std::sin(theta)) * cpow(Dplast, 2) / 8;
+        // More tube section than shell section leaves the window no area.
+        const double area = positiveResult(
+            (1 - Ntrub * cpow(cdivf(Dtrubo, Dplast), 2)) * (theta - std::sin(theta)) * cpow(Dplast, 2) / 8,
+            "Volný průřez okna přepážky (m2)");
         const double v = cdiv(cdiv(pl.m, rho), area);
         vus = v;
         window = checked(1.5 * rho * v * v / 2);
@@ -148,7 +150,7 @@ void KALVOST::TlakZtrPlast(double* Tlz)
     const double dPin = shellNozzle(pl, PlastKap, Tplasti, HrdloPli, xs, {vplvst, Replvst, fplvst, dPplvst});
     const double dPout = shellNozzle(pl, PlastKap, Tplasto, HrdloPlo, xs, {vplvys, Replvys, fplvys, dPplvys});
 
-    const double total = checked((np + 1) * seg + np * window + dPin + dPout);
+    const double total = nonNegativeResult((np + 1) * seg + np * window + dPin + dPout, "Tlaková ztráta v plášti (Pa)");
     dPpl = total;
     if (Tlz)
         *Tlz = total;

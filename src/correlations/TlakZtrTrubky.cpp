@@ -96,7 +96,8 @@ void KALVOST::TlakZtrTrubky(double* Tlz)
     const double dPin = tubeNozzle(tr, TrubKap, Ttrubi, HrdloTri, xt, {Retrvst, Gtrvst, vtrvst, dPtrvst});
     const double dPout = tubeNozzle(tr, TrubKap, Ttrubo, HrdloTro, xt, {Retrvys, Gtrvys, vtrvys, dPtrvys});
 
-    const double total = checked(dPout + dPin + (Chod - 1) * turn + Chod * dPpass);
+    const double total =
+        nonNegativeResult(dPout + dPin + (Chod - 1) * turn + Chod * dPpass, "Tlaková ztráta v trubkách (Pa)");
     dPtr = total;
     if (Tlz)
         *Tlz = total;

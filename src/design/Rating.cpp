@@ -6,6 +6,7 @@
 #include "correlations/ShellChecks.h"
 #include "model/KALVOST.h"
 #include "model/Proud.h"
+#include "solver/Engine.h"
 #include "solver/SolveSteps.h"
 #include "solver/Validity.h"
 
@@ -278,28 +279,39 @@ Rating Rater::rate(const Geometry& g, bool swapped)
     const StreamLimits& ls = m_task.limits[swapped ? 0 : 1];
     try {
         setUp(k, g, swapped);
-        setStartCoefficients(k);
-        loadSolutionVector(k);
-        k.FyzVlast();
-        if (k.ReP.value_or(0.0) < 0) {
-            r.reasons |= ReasonImpossible;
-            r.findings.push_back("záporné Re v plášti");
+        engine::Options o;
+        o.damping = kDamping;
+        o.maxIterations = kMaxIterations;
+        // Solved for the area at the required duty; the exchanger as built is
+        // judged below, at its own length.
+        o.secondSolution = false;
+        o.pressureDrops = false;
+        // The geometry comes from the space's bounds; the length is the start
+        // estimate of the unknown area, which may lie below an entered length's least.
+        o.checkDesignData = false;
+        o.judge = false;  // judged below as built
+        o.rolesFromEstimates = false;  // set with the placement
+        o.shellChecks = false;
+        o.beforeSolve = refineStartLength;
+        o.work = &m_work;
+        const engine::Result e = engine::rate(k, o);
+        r.iterations = e.iterations;
+        if (!e.errors.empty()) {
+            r.reasons |= ReasonError;
+            r.findings.push_back("chyba č. " + std::to_string(e.errors.front().number) + ": " +
+                                 e.errors.front().description);
             return r;
         }
-        refineStartLength(k);
-        std::array<int16_t, 4> ip{0, 0, 0, 0};
-        size_t next = 1;
-        for (int i = 0; i <= 7; ++i)
-            if (k.IPOM(i) == 1)
-                ip[next++] = static_cast<int16_t>(i + 1);
-        int16_t status = SolveIterationLimit;
-        r.iterations = m_solver.Solve(k, 3, 3, 8, k.xxVec(), ip, k.zVec(), status, kSolveTolerance, kDamping,
-                                      kMaxIterations);
-        if (status != SolveConverged) {
+        if (e.stage == engine::Stage::Refused) {
+            r.reasons |= ReasonImpossible;
+            const bool reynolds = !e.findings.empty() && e.findings.front().code == "shell-reynolds";
+            r.findings.push_back(reynolds ? std::string("záporné Re v plášti") : e.refusal());
+            return r;
+        }
+        if (e.status != SolveConverged) {
             r.reasons |= ReasonNotConverged;
             return r;
         }
-        writeBack(k);
         r.areaRequired = k.Plocha;
         r.K = k.Kprostup;
         r.Q = k.Q;
@@ -340,10 +352,19 @@ Rating Rater::rate(const Geometry& g, bool swapped)
     r.findings.insert(r.findings.end(), v.warnings.begin(), v.warnings.end());
     // The calculation's second opinion warns as well (temperature cross, momentum,
     // vibration): a candidate it would flag once taken is not feasible as it stands.
-    const ShellChecks checks = evaluateShellChecks(k);
-    if (!checks.warnings.empty() && !m_task.allowWarnings)
-        r.reasons |= ReasonWarning;
-    r.findings.insert(r.findings.end(), checks.warnings.begin(), checks.warnings.end());
+    // A step of it that fails leaves the candidate unsolved, as in the calculation.
+    try {
+        const ShellChecks checks = evaluateShellChecks(k);
+        if (!checks.warnings.empty() && !m_task.allowWarnings)
+            r.reasons |= ReasonWarning;
+        r.findings.insert(r.findings.end(), checks.warnings.begin(), checks.warnings.end());
+    } catch (const std::exception& e) {
+        const RunError err = asRunError(e);
+        r.solved = false;
+        r.reasons |= ReasonError;
+        r.findings.push_back("chyba č. " + std::to_string(err.number()) + ": " + err.description());
+        return r;
+    }
 
     // The margin is compared in Single, the width of the areas themselves.
     if (static_cast<float>(r.area) < static_cast<float>((1 + m_task.minOverdesign) * r.areaRequired))

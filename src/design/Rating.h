@@ -88,9 +88,9 @@ private:
     void setUp(KALVOST& k, const Geometry& g, bool swapped) const;
 
     const Task& m_task;
-    EquationSolver m_solver;
     Start m_start;
     std::unique_ptr<Proud> m_streams[2];
+    SolverWork m_work;  // the solver's vectors, kept from one candidate to the next
 };
 
 }  // namespace kv::design

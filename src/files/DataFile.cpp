@@ -1,14 +1,17 @@
 // The exchanger data file: ten comma-separated records, read back field by field,
-// and an optional eleventh with the Bell–Delaware clearances and choice.
+// and the optional records after them (files/OptionalRecords.h).
 #include "base/CheckedMath.h"
 #include "base/LineEnd.h"
 #include "base/RunError.h"
 #include "base/UserIO.h"
 #include "files/DataRecordText.h"
 #include "files/FieldReader.h"
+#include "files/OptionalRecords.h"
+#include "files/RecordText.h"
 #include "files/TextFile.h"
 #include "model/KALVOST.h"
 #include "model/RecordMembers.h"
+#include "solver/SolveSteps.h"
 
 #include <array>
 #include <iterator>
@@ -87,73 +90,24 @@ std::string compositionProblem(const Rows& rows, int n, const char* where)
     return {};
 }
 
-// The optional record after the compositions: its marker, the four clearances
-// (m, pairs; empty = the rating's default) and the balance choice. Older builds
-// stop reading after the compositions, so they load such a file as before.
-constexpr const char* kBdMarker = "Bell-Delaware";
-constexpr std::optional<double> ShellClearances::*kBdClearances[] = {
-    &ShellClearances::shellBaffle, &ShellClearances::tubeBaffle, &ShellClearances::bundleShell,
-    &ShellClearances::sealingPairs};
-// Far beyond any real clearance or strip count, as the form's fields allow.
-constexpr double kMaxBdValue = 1000;
-
-struct BdRecord {
-    ShellClearances clearances;
-    bool drivesBalance = false;
-};
-
-bool hasBdRecord(const KALVOST& k)
+// The first text of the record its reader would refuse, as a sentence naming
+// it; "" when there is none. `rowName(side, i)` gives component i's name.
+template <class RowName>
+std::string textProblem(const KALVOST& k, const int (&counts)[2], RowName rowName)
 {
-    if (k.BdBilance)
-        return true;
-    for (auto m : kBdClearances)
-        if ((k.Vule.*m).has_value())
-            return true;
-    return false;
-}
-
-// Reads the optional record when what follows the compositions starts with its
-// marker; anything else after them is ignored, as it always was. A marked
-// record that cannot be read raises a type mismatch with the reason in `why`.
-std::optional<BdRecord> readBdRecord(FieldReader& in, std::string& why)
-{
-    if (in.atEnd())
-        return std::nullopt;
-    FieldReader peek = in;
-    try {
-        const FieldReader::Field marker = peek.next();
-        if (!marker.quoted || marker.text != kBdMarker)
-            return std::nullopt;
-    } catch (const RunError&) {
-        return std::nullopt;
-    }
-    in = peek;
-    BdRecord r;
-    const char* const names[] = {"vůle plášť-přepážka", "vůle trubka-přepážka", "mezera svazek-plášť",
-                                 "páry těsnicích lišt"};
-    for (size_t i = 0; i < std::size(kBdClearances); ++i) {
-        why = std::string("Záznam Bell-Delaware: ") + names[i] + " není nezáporné číslo.";
-        std::optional<double> v;
-        try {
-            v = in.readOptional();
-        } catch (const RunError&) {
-            raise(ErrTypeMismatch);
+    for (const RecordMember* m : dataFileRecord(1))
+        if (const auto* ptr = std::get_if<std::string KALVOST::*>(&m->member)) {
+            const std::string problem = recordTextProblem(k.*(*ptr));
+            if (!problem.empty())
+                return m->fileLabel + problem;
         }
-        if (v && !(std::isfinite(*v) && *v >= 0 && *v <= kMaxBdValue))
-            raise(ErrTypeMismatch);
-        r.clearances.*kBdClearances[i] = v;
-    }
-    why = "Záznam Bell-Delaware: volba bilance není #TRUE# ani #FALSE#.";
-    try {
-        const FieldReader::Field f = in.next();
-        if (f.quoted || (f.text != "#TRUE#" && f.text != "#FALSE#"))
-            raise(ErrTypeMismatch);
-        r.drivesBalance = f.text == "#TRUE#";
-    } catch (const RunError&) {
-        raise(ErrTypeMismatch);
-    }
-    why.clear();
-    return r;
+    for (int side = 0; side < 2; ++side)
+        for (int i = 1; i <= counts[side]; ++i) {
+            const std::string problem = recordTextProblem(rowName(side, i));
+            if (!problem.empty())
+                return "Název složky č. " + std::to_string(i) + (side == 0 ? " v trubkách" : " v plášti") + problem;
+        }
+    return {};
 }
 
 // Calls fn(member) for each member of construction records 1..4, in file order.
@@ -200,6 +154,15 @@ void KALVOST::UlozData(const std::string& FilNazev)
     UlozVysledek = -1;
     UserIO& io = userIO();
     try {
+        // What the reader would refuse is not written: every file saved loads back.
+        const int counts[2] = {Tr->S().Nsloz(), Pl->S().Nsloz()};
+        const std::string problem = textProblem(*this, counts, [&](int side, int i) {
+            return (side == 0 ? Tr : Pl)->S().Nazev(i);
+        });
+        if (!problem.empty()) {
+            io.message("Datový soubor nebyl uložen." + std::string(kCrLf) + problem, "KV", Icon::Error);
+            return;
+        }
         const double mT = Tr->m, mP = Pl->m, pT = Tr->P, pP = Pl->P;
         RecordWriter w;
 
@@ -250,19 +213,9 @@ void KALVOST::UlozData(const std::string& FilNazev)
             }
         }
 
-        // Only an exchanger with a clearance or the choice gets the record, so
-        // every other file stays as the classic layout writes it.
-        if (hasBdRecord(*this)) {
-            w.str(kBdMarker, {});
-            for (auto m : kBdClearances) {
-                if (const std::optional<double>& v = Vule.*m)
-                    w.dbl(*v);
-                else
-                    w.empty();
-            }
-            w.boolean(BdBilance);
-            w.endRecord();
-        }
+        // Only the optional data that is set gets a record, so every other file
+        // stays as the classic layout writes it.
+        writeOptionalRecords(w, optionalData(*this));
 
         writeFileAtomic(FilNazev, w.out);
         UlozVysledek = 0;
@@ -405,14 +358,30 @@ void KALVOST::NactiDataText(const std::string& fileText)
     }
     if (stop)
         return;
-    std::optional<BdRecord> bd;
-    std::string bdProblem;
-    try {
-        bd = readBdRecord(in, bdProblem);
-    } catch (const std::exception&) {
+    // A text no save would write refuses the whole file, as the save refuses it.
+    const int counts[2] = {componentCount(sides[0].count), componentCount(sides[1].count)};
+    const std::string textRefused = textProblem(*this, counts, [&](int side, int i) -> const std::string& {
+        return sides[side].rows[static_cast<size_t>(i)].name;
+    });
+    if (!textRefused.empty()) {
+        before.restore(*this);
+        io.message("Načítaný soubor nelze použít." + std::string(kCrLf) + textRefused, "KV", Icon::Error);
+        NactiVysledek = -1;
+        return;
+    }
+    const OptionalRead optional = readOptionalRecords(in.rest());
+    if (!optional.problem.empty()) {
         // A damaged record refuses the whole file: the members read so far go back.
         before.restore(*this);
-        io.message(std::string("Načítaný soubor má nesprávnou strukturu!") + kCrLf + bdProblem, "KV", Icon::Error);
+        io.message(std::string("Načítaný soubor má nesprávnou strukturu!") + kCrLf + optional.problem, "KV",
+                   Icon::Error);
+        NactiVysledek = -1;
+        return;
+    }
+    // A flow arrangement without a meaning refuses the file as the calculation would.
+    if (const std::string flow = flowArrangementProblem(indProti, Natok); !flow.empty()) {
+        before.restore(*this);
+        io.message(std::string(kTextUnrealConstruction) + kCrLf + flow, "KV", Icon::Error);
         NactiVysledek = -1;
         return;
     }
@@ -449,8 +418,11 @@ void KALVOST::NactiDataText(const std::string& fileText)
     step([&] { text = tubeMix.TextSmesi(); });
     step([&] { tubeMix.ZadejSlozku(nT + 1, 0); });
     step([&] { flag = tubeMix.NactiFyd(); });
-    if (flag == 0)
+    if (flag == 0) {
+        if (const std::string why = tubeMix.lastError(); !why.empty())
+            io.message(why, "KV", Icon::Error);
         io.message("Nenačtena řádně data z KELVAN.DRC!", "KV", Icon::Error);
+    }
 
     const int nP = componentCount(sides[1].count);
     Smes& shellMix = Pl->S();
@@ -463,11 +435,16 @@ void KALVOST::NactiDataText(const std::string& fileText)
     }
     step([&] { shellMix.setTextSmesi(text); });
     step([&] { shellMix.ZadejSlozku(nP + 1, 0); });
-    step([&] { shellMix.NactiFyd(); });
+    step([&] {
+        if (shellMix.NactiFyd() == 0)
+            if (const std::string why = shellMix.lastError(); !why.empty())
+                io.message(why, "KV", Icon::Error);
+    });
 
-    // A file without the record is an exchanger rated with the defaults.
-    Vule = bd ? bd->clearances : ShellClearances{};
-    BdBilance = bd && bd->drivesBalance;
+    // A file without the records is an exchanger rated with the defaults.
+    applyOptionalData(optional.data, *this);
+    if (!optional.unknownTags.empty())
+        io.message(unknownRecordsNote(optional.unknownTags), "KV", Icon::Information);
     NactiVysledek = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -21,6 +22,8 @@ public:
     Field next();
     // Nothing but blanks and line ends remains.
     bool atEnd() const;
+    // The text not yet read.
+    std::string_view rest() const { return std::string_view(m_text).substr(m_pos); }
 
     // Typed reads of the next field. A field of the wrong kind is error 13;
     // a number beyond the target's range is error 6.

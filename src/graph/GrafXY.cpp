@@ -3,7 +3,6 @@
 #include "base/CheckedMath.h"
 #include "base/Format.h"
 #include "base/RunError.h"
-#include "base/UserIO.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,10 +289,8 @@ bool GrafXY::Draw(Canvas& c)
     m_dY = Ymax - Ymin;
     m_dY1 = Ymax1 - Ymin1;
     // A secondary series without spread cannot be placed on its axis either.
-    if (m_dX == 0 || m_dY == 0 || (m_vedlejsi && m_dY1 == 0)) {
-        userIO().message("Rozsah osy X nebo Y je nulový!", "GrafXY", Icon::Error);
+    if (m_dX == 0 || m_dY == 0 || (m_vedlejsi && m_dY1 == 0))
         return false;
-    }
     // The caller's font and line style come back however the drawing ends.
     auto restoring = [&](auto&& step) {
         try {

@@ -13,6 +13,9 @@
 
 namespace kv {
 
+// Why a graph was not drawn; the window says it in a box titled "GrafXY".
+inline constexpr const char* kTextZeroRange = "Rozsah osy X nebo Y je nulový!";
+
 class GrafXY {
 public:
     static constexpr int kMaxFce = 50;
@@ -36,8 +39,8 @@ public:
     // nX x nY equal divisions of the rounded range.
     bool NiceAxes = false;
 
-    // Draws the whole graph; false when an axis range is zero (the user is told)
-    // and nothing but that box happened. Errors while drawing the series propagate.
+    // Draws the whole graph; false when an axis range is zero (kTextZeroRange)
+    // and nothing was drawn. Errors while drawing the series propagate.
     bool Draw(Canvas& c);
 
     // Appends a series of the points x(i), y(i), i = odkud..kam, of two arrays

@@ -19,9 +19,23 @@
 
 namespace kv {
 
+// The classic tube-bank method's name, the record's default shell-side method.
+inline constexpr const char* kClassicShellMethod = "KV";
+
 // An owned stream created on first access.
 class OwnedProud {
 public:
+    OwnedProud() = default;
+    // A copy owns a copy of the stream (or none, as the original).
+    OwnedProud(const OwnedProud& o) : m_p(o.m_p ? std::make_unique<Proud>(*o.m_p) : nullptr) {}
+    OwnedProud& operator=(const OwnedProud& o)
+    {
+        if (this != &o)
+            m_p = o.m_p ? std::make_unique<Proud>(*o.m_p) : nullptr;
+        return *this;
+    }
+    OwnedProud(OwnedProud&&) noexcept = default;
+    OwnedProud& operator=(OwnedProud&&) noexcept = default;
     Proud* operator->() { return &get(); }
     const Proud* operator->() const { return &get(); }
     Proud& operator*() { return get(); }
@@ -45,8 +59,12 @@ class KALVOST : public Residual {
 public:
     KALVOST() = default;
     ~KALVOST() override = default;
-    KALVOST(const KALVOST&) = delete;
-    KALVOST& operator=(const KALVOST&) = delete;
+    // A record is a value: a copy has streams and mixtures of its own, so a
+    // calculation on the copy leaves the original as it was.
+    KALVOST(const KALVOST&) = default;
+    KALVOST& operator=(const KALVOST&) = default;
+    KALVOST(KALVOST&&) = default;
+    KALVOST& operator=(KALVOST&&) = default;
 
     std::string Nazev;
     std::string Kod;
@@ -164,12 +182,12 @@ public:
     Result dPplvst;
     Result dPplvys;
 
-    // Shell-side clearances for the Bell–Delaware rating and the choice to let
-    // that rating's coefficient drive the balance (in the data file's optional
-    // record after the compositions), and the program's own shell-side
-    // coefficient of the last heat-transfer step (not stored).
+    // Shell-side clearances for the Bell–Delaware rating and the name of the
+    // shell-side method that drives the balance (correlations/ShellMethods.h;
+    // both in the data file's optional records after the compositions), and the
+    // program's own tube-bank coefficient of the last heat-transfer step (not stored).
     ShellClearances Vule;
-    bool BdBilance = false;
+    std::string PlastMetoda = kClassicShellMethod;
     Result AlfaoVlastni;
 
     // Data file (files/)

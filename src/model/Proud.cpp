@@ -16,6 +16,21 @@ Proud::Proud() : m_S(createMixture()) {}
 
 Proud::Proud(std::unique_ptr<Smes> mixture) : m_S(std::move(mixture)) {}
 
+Proud::Proud(const Proud& other)
+    : Nazev(other.Nazev), Num(other.Num), m(other.m), T(other.T), P(other.P), ApOd(other.ApOd), ApDo(other.ApDo),
+      m_S(other.m_S ? other.m_S->clone() : nullptr), m_Xh(other.m_Xh), m_Xm(other.m_Xm)
+{
+}
+
+Proud& Proud::operator=(const Proud& other)
+{
+    if (this != &other) {
+        Proud copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
 void Proud::setMixture(std::unique_ptr<Smes> mixture) { m_S = std::move(mixture); }
 
 double Proud::Xh(int i) const

@@ -12,6 +12,11 @@ class Proud {
 public:
     Proud();
     explicit Proud(std::unique_ptr<Smes> mixture);
+    // Copies are deep: the copy's mixture is a clone of this one's.
+    Proud(const Proud& other);
+    Proud& operator=(const Proud& other);
+    Proud(Proud&&) noexcept = default;
+    Proud& operator=(Proud&&) noexcept = default;
 
     std::string Nazev;
     int16_t Num = 0;

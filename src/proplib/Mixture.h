@@ -24,6 +24,9 @@ struct DataRangeNote {
 class Smes {
 public:
     virtual ~Smes() = default;
+    // An independent copy: the same components, fractions' state and remembered
+    // values, so that a copied exchanger record is a value of its own.
+    virtual std::unique_ptr<Smes> clone() const = 0;
 
     virtual void ResetujSmes() = 0;
     virtual void ZadejSmes() = 0;
@@ -39,7 +42,10 @@ public:
     virtual void PripravSmes() = 0;
     virtual std::string TextSmesi() const = 0;
     virtual void setTextSmesi(const std::string& text) = 0;
+    // Binds the components to the database: 1 done, 0 failed (lastError() says why).
     virtual int32_t NactiFyd() = 0;
+    // Why the last NactiFyd failed, "" after one that did not.
+    virtual std::string lastError() const { return {}; }
 
     virtual double HustKap(double T, const Vec22& x) = 0;
     virtual double HustPlyn(double T, double P, const Vec22& x) = 0;

@@ -8,7 +8,6 @@
 // such a solution and the rest are mixed into it by the rules (Mixture::Split).
 #include "base/Format.h"
 #include "base/RunError.h"
-#include "base/UserIO.h"
 #include "proplib/AqueousPairs.h"
 #include "proplib/AqueousSolution.h"
 #include "proplib/ComponentDatabase.h"
@@ -73,6 +72,7 @@ std::string pairDescription(const proplib::AqueousPair& p, double w)
 
 class Mixture final : public Smes {
 public:
+    std::unique_ptr<Smes> clone() const override { return std::make_unique<Mixture>(*this); }
     void ResetujSmes() override { m_bound = false; }
     // The dialog proposes the current components; nothing to set up beforehand.
     void ZadejSmes() override {}
@@ -89,6 +89,7 @@ public:
     std::string TextSmesi() const override { return m_text; }
     void setTextSmesi(const std::string& text) override { m_text = text; }
     int32_t NactiFyd() override;
+    std::string lastError() const override { return m_lastError; }
 
     double HustKap(double T, const Vec22& x) override;
     double HustPlyn(double T, double P, const Vec22& x) override;
@@ -118,6 +119,7 @@ private:
     int16_t m_n = 0;
     std::array<int32_t, kMaxComponents + 1> m_numbers{};
     std::string m_text;
+    std::string m_lastError;  // of the last NactiFyd
     Vec22 m_lastXm{};  // fractions of the last dialog, proposed the next time
     bool m_haveLast = false;
 
@@ -357,12 +359,8 @@ bool Mixture::tryBind(std::string& error)
 
 int32_t Mixture::NactiFyd()
 {
-    std::string error;
-    if (!tryBind(error)) {
-        userIO().message(error, "KV", Icon::Error);
-        return 0;
-    }
-    return 1;
+    m_lastError.clear();
+    return tryBind(m_lastError) ? 1 : 0;
 }
 
 int Mixture::fractions(const Vec22& x, double* y)

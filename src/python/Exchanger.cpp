@@ -1,6 +1,6 @@
 #include "python/Exchanger.h"
 
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "base/RunError.h"
 #include "calc/CmdNactiD.h"
 #include "calc/CmdUloz.h"
@@ -12,12 +12,16 @@
 #include "cli/Batch.h"
 #include "cli/DesignRun.h"
 #include "cli/JsonInput.h"
+#include "model/RecordMembers.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 namespace kv::python {
 
@@ -60,6 +64,58 @@ KvError refusal(const cli::ConsoleIO& io, size_t from, const std::string& fallba
 
 double orNaN(const Result& r) { return r ? *r : kNaN; }
 
+// A path reaches the system as a C string: a NUL would cut it short and open
+// another file than the one named.
+void requirePath(const std::string& path, const char* what)
+{
+    if (path.find('\0') != std::string::npos)
+        throw KvError(0, std::string(what) + " obsahuje znak NUL: " + path.substr(0, path.find('\0')) + "…");
+}
+
+// What taking the window's fields into the record changes, to be put back: the
+// record's plain members, the flags and the streams' flows and pressures.
+class TakenMembers {
+public:
+    explicit TakenMembers(KALVOST& k)
+    {
+        for (const RecordMember& m : recordMembers())
+            std::visit(
+                [&](auto ptr) {
+                    using T = std::decay_t<decltype(k.*ptr)>;
+                    if constexpr (!std::is_same_v<T, Result> && !std::is_same_v<T, OwnedProud>)
+                        m_values.emplace_back(k.*ptr);
+                },
+                m.member);
+        for (size_t i = 0; i < m_ipom.size(); ++i)
+            m_ipom[i] = k.IPOM(static_cast<int>(i));
+        m_streams = {k.Tr->m, k.Pl->m, k.Tr->P, k.Pl->P};
+    }
+    void restore(KALVOST& k) const
+    {
+        size_t n = 0;
+        for (const RecordMember& m : recordMembers())
+            std::visit(
+                [&](auto ptr) {
+                    auto& v = k.*ptr;
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (!std::is_same_v<T, Result> && !std::is_same_v<T, OwnedProud>)
+                        v = std::get<T>(m_values[n++]);
+                },
+                m.member);
+        for (size_t i = 0; i < m_ipom.size(); ++i)
+            k.setIPOM(static_cast<int>(i), m_ipom[i]);
+        k.Tr->m = m_streams[0];
+        k.Pl->m = m_streams[1];
+        k.Tr->P = m_streams[2];
+        k.Pl->P = m_streams[3];
+    }
+
+private:
+    std::vector<std::variant<std::string, int16_t, float, bool>> m_values;
+    std::array<int16_t, 9> m_ipom{};  // IPOM(0..8), as the transfer sets them
+    std::array<double, 4> m_streams{};
+};
+
 }  // namespace
 
 KvError::KvError(int n, const std::string& t, const std::string& ti)
@@ -100,6 +156,7 @@ auto Exchanger::call(F&& fn)
 
 Exchanger::Exchanger(const std::string& dataDir)
 {
+    requirePath(dataDir, "Adresář dat");
     m_session.dataDir = dataDir;
     call([&](cli::ConsoleIO&) {
         formLoad(m_form);
@@ -109,7 +166,9 @@ Exchanger::Exchanger(const std::string& dataDir)
 
 void Exchanger::load(const std::string& path)
 {
+    requirePath(path, "Název souboru");
     call([&](cli::ConsoleIO& io) {
+        m_pristine = false;
         KALVOST& k = m_session.exchanger;
         io.openNames.push_back(path);
         cmdNactiD(m_form, k);
@@ -128,7 +187,25 @@ void Exchanger::load(const std::string& path)
 
 void Exchanger::loadJson(const std::string& json, const std::string& name)
 {
+    // The load replaces the record member by member and stops at the first
+    // refusal; tried first on a scratch exchanger, a refused JSON never starts here.
+    bool pristine = false;
+    std::string dataDir;
+    call([&](cli::ConsoleIO&) {
+        pristine = m_pristine;
+        dataDir = m_session.dataDir;
+    });
+    if (!pristine) {
+        Exchanger trial(dataDir);
+        trial.loadJsonHere(json, name);
+    }
+    loadJsonHere(json, name);
+}
+
+void Exchanger::loadJsonHere(const std::string& json, const std::string& name)
+{
     call([&](cli::ConsoleIO& io) {
+        m_pristine = false;
         KALVOST& k = m_session.exchanger;
         const bool ok = cli::loadExchangerJson(json, name, m_form, k);
         m_messages.clear();
@@ -143,6 +220,7 @@ void Exchanger::loadJson(const std::string& json, const std::string& name)
 
 void Exchanger::save(const std::string& path)
 {
+    requirePath(path, "Název souboru");
     call([&](cli::ConsoleIO& io) {
         if (!saveDataFile(m_form, m_session.exchanger, path))
             throw refusal(io, 0, "Soubor " + path + " nelze uložit.");
@@ -156,10 +234,14 @@ void Exchanger::setField(const std::string& key, const std::string& text)
             throw KvError(0, "Pole " + key +
                                  " okno nemá (pole: txtPar(0) až txtPar(7), txtPtr, txtPpl, txtPark(0) až "
                                  "txtPark(22), txtNum, txtKod, txtZnac).");
+        m_pristine = false;
+        const FormKV before = m_form;
         m_form.text(key) = text;
         m_form.focus = key;
-        if (!fieldEnter(m_form, key))
+        if (!fieldEnter(m_form, key)) {
+            m_form = before;
             throw refusal(io, 0, "Text „" + text + "“ pole " + key + " okno nepřijalo.");
+        }
     });
 }
 
@@ -176,6 +258,7 @@ std::string Exchanger::file()
 SolveOutcome Exchanger::solve(const std::optional<std::vector<int>>& unknowns)
 {
     return call([&](cli::ConsoleIO& io) {
+        m_pristine = false;
         KALVOST& k = m_session.exchanger;
         if (unknowns) {
             for (int i = 0; i < 8; ++i) {
@@ -270,28 +353,42 @@ std::string Exchanger::report()
 
 std::string Exchanger::json()
 {
-    return call([&](cli::ConsoleIO&) {
-        cli::JsonWriter w;
-        w.beginObject();
-        const int code = m_loaded ? cli::calcExitCode(m_calc) : cli::ExitBadInput;
-        cli::writeRunMembers(w, {m_form.textOf("lblFile"), code, m_loaded, m_calc, m_form.textOf("lblStav"), m_messages},
-                             m_session.exchanger);
-        w.endObject();
-        return w.text();
-    });
+    return call([&](cli::ConsoleIO&) { return jsonHere(); });
+}
+
+std::string Exchanger::jsonHere()
+{
+    cli::JsonWriter w;
+    w.beginObject();
+    const int code = m_loaded ? cli::calcExitCode(m_calc) : cli::ExitBadInput;
+    cli::writeRunMembers(w, {m_form.textOf("lblFile"), code, m_loaded, m_calc, m_form.textOf("lblStav"), m_messages},
+                         m_session.exchanger);
+    w.endObject();
+    return w.text();
 }
 
 std::string Exchanger::inputJson()
 {
-    call([&](cli::ConsoleIO& io) {
-        if (!PrevezmiVstup(m_form, m_session.exchanger))
+    return call([&](cli::ConsoleIO& io) {
+        KALVOST& k = m_session.exchanger;
+        const FormKV form = m_form;
+        const TakenMembers record(k);
+        const bool taken = PrevezmiVstup(m_form, k);
+        std::string text;
+        if (taken)
+            text = jsonHere();
+        m_form = form;
+        record.restore(k);
+        if (!taken)
             throw refusal(io, 0, "Pole okna nelze převzít do záznamu.");
+        return text;
     });
-    return json();
 }
 
 std::string designJson(const std::string& taskFile, unsigned threads, const std::string& dataDir)
 {
+    requirePath(taskFile, "Název souboru úlohy");
+    requirePath(dataDir, "Adresář dat");
     cli::Options o;
     o.designTask = taskFile;
     o.json = true;

@@ -64,10 +64,14 @@ public:
     Exchanger(const Exchanger&) = delete;
     Exchanger& operator=(const Exchanger&) = delete;
 
+    // A path with a NUL is refused: the file system would see only its start.
     void load(const std::string& path);
+    // A refused JSON leaves the exchanger as it was.
     void loadJson(const std::string& json, const std::string& name);
     void save(const std::string& path);
-    // Text typed into a window field and confirmed with Enter.
+    // Text typed into a window field and confirmed with Enter; a refused text
+    // leaves the exchanger as it was (the window keeps it in the field for the
+    // user to mend, a script has no field to mend it in).
     void setField(const std::string& key, const std::string& text);
     std::string field(const std::string& key);
     // The quantities ticked as unknowns (indices 0..7); given, the ticks change first.
@@ -75,8 +79,9 @@ public:
     AnalysisTable analysis(int quantity, const std::string& from, const std::string& to, const std::string& step);
     std::string report();  // the report of the last calculation
     std::string json();    // the whole JSON output as kvcalc --json writes it
-    // The same after the window's fields and ticks were taken into the record, as
-    // a save takes them (a field that cannot be read raises).
+    // The same with the window's fields and ticks taken into the record, as a
+    // save takes them (a field that cannot be read raises); the record itself
+    // stays as it is.
     std::string inputJson();
     std::string file();    // the data file named, "" for none
 
@@ -84,7 +89,14 @@ private:
     template <class F>
     auto call(F&& fn);
 
+    // The load itself, in this exchanger: a refusal may leave part of the record
+    // replaced and the exchanger unloaded.
+    void loadJsonHere(const std::string& json, const std::string& name);
+    std::string jsonHere();  // json() with the lock held
+
     std::mutex m_mutex;
+    // Nothing loaded, typed or computed yet: a refused load here loses nothing.
+    bool m_pristine = true;
     Session m_session;
     FormKV m_form;
     CalcOutcome m_calc;

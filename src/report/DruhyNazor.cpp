@@ -1,4 +1,4 @@
-// The Bell–Delaware second opinion in the form and the report.
+// The Bell–Delaware second opinion's rows and its section of the report.
 #include "report/DruhyNazor.h"
 
 #include "base/Format.h"
@@ -88,112 +88,6 @@ std::vector<CheckRow> pressureRows(const KALVOST& k, const ShellChecks& s)
     return rows;
 }
 
-namespace {
-struct ClearanceField {
-    const char* caption;
-    std::optional<double> ShellClearances::*member;
-    double scale;  // field unit to the record's
-};
-constexpr ClearanceField kClearance[kClearanceFields] = {
-    {"Vůle plášť-přepážka (mm)", &ShellClearances::shellBaffle, 0.001},
-    {"Vůle trubka-přepážka (mm)", &ShellClearances::tubeBaffle, 0.001},
-    {"Mezera svazek-plášť (mm)", &ShellClearances::bundleShell, 0.001},
-    {"Páry těsnicích lišt", &ShellClearances::sealingPairs, 1.0},
-};
-}  // namespace
-
-std::string PrevezmiVule(const FormKV& f, KALVOST& k)
-{
-    const Control* tick = f.find("chkBdBilance");
-    k.BdBilance = tick && tick->value == 1;
-    std::string problem;
-    for (int i = 0; i < kClearanceFields; ++i) {
-        const ClearanceField& c = kClearance[i];
-        std::optional<double>& slot = k.Vule.*c.member;
-        slot.reset();
-        const std::string text = f.textOf("txtVule", i);
-        if (text.find_first_not_of(" \t") == std::string::npos)
-            continue;
-        double v = 0;
-        bool overflow = false;
-        if (parseNumber(text, v, true, &overflow) && !overflow && v >= 0 && v <= 1e6)
-            slot = v * c.scale;
-        else if (problem.empty())
-            problem =
-                std::string(c.caption) + ": \"" + text + "\" není nezáporné číslo, platí výchozí hodnota podle TEMA.";
-    }
-    return problem;
-}
-
-void ZobrazVule(FormKV& f, const KALVOST& k)
-{
-    for (int i = 0; i < kClearanceFields; ++i) {
-        const std::optional<double>& v = k.Vule.*kClearance[i].member;
-        f.text("txtVule", i) = v ? formatNumber(*v / kClearance[i].scale) : std::string();
-    }
-    f.c("chkBdBilance").value = k.BdBilance ? 1 : 0;
-}
-
-void bdFormLoad(FormKV& f)
-{
-    for (int i = 0; i < kClearanceFields; ++i) {
-        f.text("lblVule", i) = kClearance[i].caption;
-        f.c("txtVule", i);
-    }
-    f.text("lblVuleHelp") = "Vůle pro Bell-Delaware, průměrové; prázdné pole = výchozí hodnota podle TEMA.";
-    KALVOST empty;
-    const ShellChecks none;
-    const std::vector<CheckRow> h = heatTransferRows(empty, none);
-    const std::vector<CheckRow> p = pressureRows(empty, none);
-    for (int i = 0; i < kBdHeatRows; ++i)
-        f.text("lblBdT", i) = h[static_cast<size_t>(i)].label;
-    for (int i = 0; i < kBdPressureRows; ++i)
-        f.text("lblBdP", i) = p[static_cast<size_t>(i)].label;
-    f.text("cmdList") = "Datový &list";
-    f.text("fraBdT") = " Druhý názor: Bell-Delaware ";
-    f.text("chkBdBilance") = "Bilanci počítá Bell-Delaware místo metody KV (pro srovnání metod)";
-    f.c("chkBdBilance").value = 0;
-    f.text("fraBdP") = " Druhý názor: Bell-Delaware a mechanické kontroly ";
-    SmazDruhyNazor(f);
-}
-
-void SmazDruhyNazor(FormKV& f)
-{
-    for (int i = 0; i < kBdHeatRows; ++i) {
-        f.text("txtBdT", i).clear();
-        f.c("txtBdT", i).foreColor = colors::Black;
-    }
-    for (int i = 0; i < kBdPressureRows; ++i) {
-        f.text("txtBdP", i).clear();
-        f.c("txtBdP", i).foreColor = colors::Black;
-    }
-    f.text("lblBdW").clear();
-    f.text("lblBdW2").clear();
-}
-
-void ZobrazDruhyNazor(FormKV& f, const KALVOST& k) { ZobrazDruhyNazor(f, k, evaluateShellChecks(k)); }
-
-void ZobrazDruhyNazor(FormKV& f, const KALVOST& k, const ShellChecks& s)
-{
-    f.text("fraBdT") = k.BdBilance ? " Bell-Delaware - POČÍTÁ BILANCI " : " Druhý názor: Bell-Delaware ";
-    auto fill = [&](const char* name, const std::vector<CheckRow>& rows) {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            Control& c = f.c(name, static_cast<int>(i));
-            c.text = rows[i].value;
-            c.foreColor = rows[i].red ? colors::Red : colors::Black;
-        }
-    };
-    fill("txtBdT", heatTransferRows(k, s));
-    fill("txtBdP", pressureRows(k, s));
-    std::string w = s.bd.ok() ? std::string() : s.bd.problem;
-    for (const std::string& line : s.warnings)
-        w += (w.empty() ? "" : "\n") + line;
-    for (const char* name : {"lblBdW", "lblBdW2"}) {
-        f.text(name) = w;
-        f.c(name).foreColor = colors::Red;
-    }
-}
-
 void SestavDruhyNazor(const KALVOST& k, std::string& t) { SestavDruhyNazor(k, evaluateShellChecks(k), t); }
 
 void SestavDruhyNazor(const KALVOST& k, const ShellChecks& s, std::string& t)
@@ -218,7 +112,7 @@ void SestavDruhyNazor(const KALVOST& k, const ShellChecks& s, std::string& t)
         line("Nejdelší volné rozpětí trubky (m)", n(s.vibration->span));
     if (!s.bd.ok())
         t += s.bd.problem + kCrLf;
-    t += std::string(k.BdBilance ? kTextBdDrives : kTextKvDrives) + kCrLf;
+    t += std::string(shellMethod(k).balanceNote) + kCrLf;
 }
 
 }  // namespace kv

@@ -1,9 +1,10 @@
 #pragma once
-// The Bell–Delaware second opinion and the mechanical checks in the form's
-// heat-transfer and pressure-drop tabs and in the text report, beside the
-// program's own shell-side results.
+// The Bell–Delaware second opinion and the mechanical checks as rows of
+// label and value, for the window's heat-transfer and pressure-drop tabs
+// (calc/SecondOpinionDisplay.h) and the text report, beside the program's own
+// shell-side results.
 #include "correlations/ShellChecks.h"
-#include "form/FormKV.h"
+#include "correlations/ShellMethods.h"
 #include "model/KALVOST.h"
 
 #include <string>
@@ -27,33 +28,6 @@ inline constexpr int kBdHeatRows = 12;
 inline constexpr int kBdPressureRows = 17;
 // The Bell-Delaware drops in the first column, momentum and vibration in the second.
 inline constexpr int kBdPressureFirstColumn = 8;
-
-// The clearances the user may give, fields txtVule(0..3) with captions
-// lblVule(0..3): shell-to-baffle, tube-to-baffle-hole and bundle-to-shell in
-// mm (diametral), sealing-strip pairs. An empty field takes the TEMA-based default.
-inline constexpr int kClearanceFields = 4;
-// Reads the fields into the record's clearances and the tick chkBdBilance into
-// KALVOST::BdBilance. Returns a Czech message naming a field that is not a
-// non-negative number (that one is left at its default); empty when all were read.
-std::string PrevezmiVule(const FormKV& f, KALVOST& k);
-// Writes the record's clearances into the fields (mm, pairs; empty when not set)
-// and its balance choice into the tick.
-void ZobrazVule(FormKV& f, const KALVOST& k);
-
-// The tick chkBdBilance lets the Bell-Delaware coefficient drive the balance
-// (KALVOST::BdBilance); the frame's caption and the report say so.
-inline constexpr const char* kTextBdDrives =
-    "BILANCI POČÍTÁ BELL-DELAWARE: součinitel přestupu vně je z Bell-Delaware, ne z metody KV.";
-inline constexpr const char* kTextKvDrives = "Bilanci počítá metoda KV; Bell-Delaware je jen pro srovnání.";
-
-// Captions lblBdT(i), lblBdP(i), lblBdW and empty fields txtBdT(i), txtBdP(i).
-void bdFormLoad(FormKV& f);
-// Fills the fields after a calculation; the warnings go to lblBdW, one a line.
-// The second form takes the checks the caller has already evaluated for k.
-void ZobrazDruhyNazor(FormKV& f, const KALVOST& k);
-void ZobrazDruhyNazor(FormKV& f, const KALVOST& k, const ShellChecks& s);
-// Empties them (a calculation that did not complete shows no second opinion).
-void SmazDruhyNazor(FormKV& f);
 
 // The report section; the second form with the checks already evaluated for k.
 void SestavDruhyNazor(const KALVOST& k, std::string& text);

@@ -2,9 +2,11 @@
 #include "base/CheckedMath.h"
 #include "base/Format.h"
 #include "base/LineEnd.h"
+#include "base/FieldNumber.h"
 #include "base/NumberText.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "proplib/Utility.h"
+#include "report/Captions.h"
 #include "report/DruhyNazor.h"
 #include "report/Report.h"
 
@@ -100,7 +102,7 @@ void PridejRadek2(std::string& text, const std::string& label, double value1, do
     text += kCrLf;
 }
 
-void SestavZpravu(FormKV& f, KALVOST& k, std::string& VyslText, const ShellChecks* checks)
+void SestavZpravu(const KALVOST& k, const ResultTexts& texts, std::string& VyslText, const ShellChecks* checks)
 {
     std::string& t = VyslText;
     const Proud& tr = *k.Tr;
@@ -123,34 +125,34 @@ void SestavZpravu(FormKV& f, KALVOST& k, std::string& VyslText, const ShellCheck
     t += "\r\nKonstrukční parametry (zákl. jednotky SI):\r\n";
     static const int koTabs[23] = {4, 3, 1, 4, 3, 3, 3, 3, 3, 2, 1, 2, 2, 3, 2, 3, 2, 3, 2, 3, 3, 2, 3};
     for (int i = 0; i <= 22; ++i)
-        PridejRadek(t, f.textRef("lblKo", i), readFieldSingle(f.textRef("txtPark", i)), koTabs[i]);
+        PridejRadek(t, constructionCaption(i), readFieldSingle(texts.construction[static_cast<size_t>(i)]), koTabs[i]);
 
     static const int slTabs[7] = {3, 3, 2, 3, 3, 2, 3};
     t += "\r\nFyzikální parametry:\r\n";
     t += "Trubkový prostor\t\t\tXhmot\tXmol\r\n";
     components(t, tr);
     for (int j = 0; j <= 6; ++j)
-        PridejRadek(t, f.textRef("lblSl", j), f.textRef("txtSl", 2 * j), slTabs[j]);
+        PridejRadek(t, propertyCaption(j), texts.properties[static_cast<size_t>(2 * j)], slTabs[j]);
     freezing(t, tr, k.TrubKap);
     t += "Plášťový prostor\t\t\tXhmot\tXmol\r\n";
     components(t, pl);
     for (int j = 0; j <= 6; ++j)
-        PridejRadek(t, f.textRef("lblSl", j), f.textRef("txtSl", 2 * j + 1), slTabs[j]);
+        PridejRadek(t, propertyCaption(j), texts.properties[static_cast<size_t>(2 * j + 1)], slTabs[j]);
     freezing(t, pl, k.PlastKap);
 
     t += "\r\nParametry přestupu tepla:\r\n";
     static const int trTabs[21] = {2, 2, 2, 3, 2, 2, 2, 3, 2, 2, 3, 3, 3, 3, 3, 3, 4, 2, 3, 3, 4};
     for (int j = 0; j <= 20; ++j)
-        PridejRadek(t, f.textRef("lblTran", j), readFieldSingle(f.textRef("txtTr", j)), trTabs[j]);
+        PridejRadek(t, transferCaption(j), readFieldSingle(texts.transfer[static_cast<size_t>(j)]), trTabs[j]);
 
     t += "\r\nTlaková ztráta:\r\nTrubkový prostor\r\n";
     static const int dpTrTabs[15] = {3, 3, 3, 2, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 2};
     for (int j = 0; j <= 14; ++j)
-        PridejRadek(t, f.textRef("lblDp", j), f.textRef("txtDp", j), dpTrTabs[j]);
+        PridejRadek(t, pressureDropCaption(j), texts.pressureDrop[static_cast<size_t>(j)], dpTrTabs[j]);
     t += "Plášťový prostor\r\n";
     static const int dpPlTabs[15] = {2, 3, 2, 2, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 2};
     for (int j = 0; j <= 14; ++j) {
-        PridejRadek(t, f.textRef("lblDp", 15 + j), f.textRef("txtDp", 15 + j), dpPlTabs[j]);
+        PridejRadek(t, pressureDropCaption(15 + j), texts.pressureDrop[static_cast<size_t>(15 + j)], dpPlTabs[j]);
         if (j == 1) {
             PridejRadek(t, "Re z hydraulického průměru", k.Reh, 3);
             PridejRadek(t, "Hydraulický průměr (m)", k.dh, 3);

@@ -2,6 +2,7 @@
 
 #include "base/CheckedMath.h"
 #include "base/RunError.h"
+#include "correlations/Common.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ float overallCoefficient(const KALVOST& k)
     // The diameter ratio is a Single quotient; the sum is formed in double.
     const float ratio = cdivf(k.Dtrubo, k.Dtrubi);
     const double sum = cdiv(ratio, num(k.Alfai)) + cdiv(1, num(k.Alfao)) + cdiv(1, num(k.Alfakon));
-    return toSingle(cdiv(1, sum));
+    return toSingle(corr::positiveResult(cdiv(1, sum), "Součinitel prostupu tepla (W/m2/K)"));
 }
 
 void balanceResiduals(KALVOST& k, std::span<double> FF)

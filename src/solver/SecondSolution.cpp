@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace kv {
 
@@ -25,18 +26,20 @@ constexpr const char* kName[9] = {"",
                                   "délka trubek"};
 constexpr const char* kUnit[9] = {"", " kg/s", " kg/s", " °C", " °C", " °C", " °C", " kW", " m"};
 
-// The other solution is an exchanger the user could mean: possible by every
-// rule of the validity check, and without its phase or data-range warnings
-// (a root far below 0 °C or far above the boiling point is no alternative).
-// The record's members take the vector for the check and get theirs back.
-bool plausible(KALVOST& k)
+// The validity of the record's vector: the other solution is an exchanger the
+// user could mean when it is possible by every rule of the validity check and
+// has none of its phase or data-range warnings (a root far below 0 °C or far
+// above the boiling point is no alternative). The record's members take the
+// vector for the check and get theirs back.
+Validity judged(KALVOST& k)
 {
     const double m[2] = {k.Tr->m, k.Pl->m};
     const float f[7] = {k.Ttrubi, k.Tplasti, k.Ttrubo, k.Tplasto, k.Q, k.Plocha, k.L};
     writeBack(k);
     if (k.IPOM(7) == 1)
         k.L = static_cast<float>(k.xx(8));
-    const Validity v = checkValidity(k);
+    // Pressure drops belong to the found solution, not to this one.
+    const Validity v = checkValidity(k, {}, PressureDrops::NotYet);
     k.Tr->m = m[0];
     k.Pl->m = m[1];
     k.Ttrubi = f[0];
@@ -46,13 +49,19 @@ bool plausible(KALVOST& k)
     k.Q = f[4];
     k.Plocha = f[5];
     k.L = f[6];
-    if (!v.valid())
-        return false;
-    // Pressure drops belong to the found solution, not to this one.
-    for (const std::string& w : v.warnings)
-        if (w.rfind("Tlaková ztráta", 0) != 0)
-            return false;
-    return true;
+    return v;
+}
+
+// "průtok v trubkách 10.4 kg/s, vstupní teplota do trubek 26.3 °C, převedené teplo 906.86 kW"
+std::string unknowns(std::span<const double> v, std::span<const int16_t> ip)
+{
+    std::string line;
+    for (int j = 1; j <= 3; ++j) {
+        const size_t u = static_cast<size_t>(ip[static_cast<size_t>(j)]);
+        const double value = u == 7 ? v[u] / 1000 : v[u];
+        line += std::string(j > 1 ? ", " : "") + kName[u] + " " + formatNumber(value) + kUnit[u];
+    }
+    return line;
 }
 
 }  // namespace
@@ -62,7 +71,7 @@ bool mayHaveTwoSolutions(const KALVOST& k)
     return (k.IPOM(0) == 1 && k.IPOM(2) == 1) || (k.IPOM(1) == 1 && k.IPOM(3) == 1);
 }
 
-std::string otherSolution(KALVOST& k, Residual& residual, std::span<const double> x, std::span<const int16_t> ip,
+std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
                           double damping, int16_t maxit)
 {
     if (!mayHaveTwoSolutions(k) || x.size() < 10 || ip.size() < 4)
@@ -71,8 +80,27 @@ std::string otherSolution(KALVOST& k, Residual& residual, std::span<const double
     const size_t flow = tube ? 1 : 2, in = tube ? 3 : 4, out = tube ? 5 : 6;
     std::array<double, 10> found{};
     std::copy(x.begin(), x.begin() + 10, found.begin());
+    // Whether the found root itself can exist, judged in its own state.
+    std::string ownFault;
+    {
+        std::array<double, 10> at = found;
+        std::array<double, 4> FF{};
+        std::array<double, 11> work{};
+        try {
+            residual.FUN(at, FF, 3, work);
+            const Validity own = judged(k);
+            if (!own.valid())
+                ownFault = own.impossible.front();
+        } catch (const std::exception&) {
+        }
+    }
+    // From an impossible root (a collapsed flow thousands of kelvin from its
+    // outlet) the possible one lies much nearer the outlet: narrower starts too.
+    std::vector<double> factors{1.6, 0.625, 4.0, 0.25};
+    if (!ownFault.empty())
+        factors.insert(factors.end(), {0.1, 0.03, 0.01});
     std::string line;
-    for (double factor : {1.6, 0.625, 4.0, 0.25}) {
+    for (double factor : factors) {
         std::array<double, 10> v = found;
         v[in] = found[out] + factor * (found[in] - found[out]);
         v[flow] = found[flow] / factor;
@@ -90,18 +118,28 @@ std::string otherSolution(KALVOST& k, Residual& residual, std::span<const double
             const double scale = u >= 3 && u <= 6 ? std::fabs(found[4] - found[3]) : std::fabs(found[u]);
             elsewhere = elsewhere || std::fabs(v[u] - found[u]) > 0.05 * scale;
         }
-        if (status != SolveConverged || !elsewhere || !plausible(k))
+        if (status != SolveConverged || !elsewhere)
             continue;
-        line = "Zadání má i jiné řešení než spočtené:";
-        for (int j = 1; j <= 3; ++j) {
-            const size_t u = static_cast<size_t>(ip[static_cast<size_t>(j)]);
-            const double value = u == 7 ? v[u] / 1000 : v[u];
-            line += std::string(j > 1 ? "," : "") + " " + kName[u] + " " + formatNumber(value) + kUnit[u];
+        // In place of an impossible root any possible one is the answer (its
+        // warnings are the result's); beside a possible one only a plausible
+        // one is worth naming.
+        const Validity alt = judged(k);
+        if (!alt.valid() || (ownFault.empty() && !alt.warnings.empty()))
+            continue;
+        if (!ownFault.empty()) {
+            // The only root that can exist is the answer; the user is told it
+            // is not the one the estimates led to.
+            line = "Zadání má dvě řešení; převzato fyzikálně možné: " + unknowns(v, ip) + ". Řešení z odhadů (" +
+                   unknowns(found, ip) + ") není možné: " + ownFault;
+            std::copy(v.begin(), v.end(), x.begin());
+            found = v;
+            break;
         }
-        line += ". Které platí, rozhodují odhady neznámých.";
+        line =
+            "Zadání má i jiné řešení než spočtené: " + unknowns(v, ip) + ". Které platí, rozhodují odhady neznámých.";
         break;
     }
-    // The record back in the state of the found solution.
+    // The record back in the state of the solution returned.
     std::array<double, 10> back = found;
     std::array<double, 4> FF{};
     std::array<double, 11> work{};

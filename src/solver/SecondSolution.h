@@ -22,7 +22,11 @@ bool mayHaveTwoSolutions(const KALVOST& k);
 // (which works on k), then evaluates it at x again, so the record is left in
 // the state of the found solution. Returns "" or one Czech warning line that
 // names the other solution.
-std::string otherSolution(KALVOST& k, Residual& residual, std::span<const double> x, std::span<const int16_t> ip,
+// When the found solution is impossible by the validity check (a liquid beyond
+// its existence, a collapsed flow) and the other one is plausible, the other
+// one replaces x, the record is left in its state, and the line says which
+// root was taken and why.
+std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
                           double damping, int16_t maxit);
 
 }  // namespace kv

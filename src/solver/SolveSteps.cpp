@@ -2,7 +2,9 @@
 
 #include "base/CheckedMath.h"
 #include "base/RunError.h"
-#include "base/UserIO.h"
+#include "base/Format.h"
+#include "model/TubeCount.h"
+#include "proplib/Utility.h"
 #include "solver/Balance.h"
 
 #include <cmath>
@@ -11,12 +13,6 @@
 #include <vector>
 
 namespace kv {
-
-namespace {
-
-void refuse(const std::string& text) { userIO().message(text, "KV", Icon::Error); }
-
-}  // namespace
 
 // Negative fouling or wall resistance, no centre row or baffle spacing give
 // negative K, area and pressure drops; a roughness of the bore, a nozzle of no
@@ -47,6 +43,11 @@ std::vector<std::string> constructionProblems(const KALVOST& k, bool pitches)
     for (const auto& [d, caption] : nozzles)
         if (!(d > 0.0f))
             r.push_back(std::string(caption) + " musí být kladný.");
+        else if (d < kMinNozzle)
+            r.push_back(std::string(caption) + " je " + formatNumber(d) + " m, musí být alespoň " +
+                        formatNumber(kMinNozzle * 1000) + " mm.");
+    if (const std::string flow = flowArrangementProblem(k.indProti, k.Natok); !flow.empty())
+        r.push_back(flow);
     if (!pitches)
         return r;
     if (!(k.sT > k.Dtrubo))
@@ -61,9 +62,42 @@ std::vector<std::string> constructionProblems(const KALVOST& k, bool pitches)
     return r;
 }
 
-namespace {
+std::string flowArrangementProblem(float indProti, int16_t Natok)
+{
+    // The index interpolates the effectiveness between co-current (0) and
+    // counter-current (1) flow; outside that the formula gives duties of no
+    // arrangement, or counter-current flow unsaid.
+    if (!(indProti >= 0.0f && indProti <= 1.0f))
+        return "Index protiproudnosti je " + formatNumber(indProti) + ", musí být od 0 (souproud) do 1 (protiproud).";
+    if (Natok != 0 && Natok != 1)
+        return "Charakter nátoku trubky - plášť je " + std::to_string(Natok) +
+               ", musí být 0 (souproud) nebo 1 (protiproud).";
+    return {};
+}
 
-}  // namespace
+std::string bundleFitProblem(const KALVOST& k)
+{
+    const std::pair<float, const char*> nozzles[] = {
+        {k.HrdloPli, "Průměr vstupního hrdla pláště"},
+        {k.HrdloPlo, "Průměr výstupního hrdla pláště"},
+        {k.HrdloTri, "Průměr vstupního hrdla trubky"},
+        {k.HrdloTro, "Průměr výstupního hrdla trubky"},
+    };
+    // The tube-side nozzles sit on the channel, which has the shell's diameter.
+    for (const auto& [d, caption] : nozzles)
+        if (d > k.Dplast)
+            return std::string(caption) + " (" + formatNumber(d) + " m) je větší než průměr pláště (" +
+                   formatNumber(k.Dplast) + " m).";
+    const double most = tubesThatFit(k.Dplast, k.Dtrubo, k.sT, k.sL, k.Uspor, k.Chod);
+    if (k.Ntrub > most)
+        return "Počet trubek ve svazku " + std::to_string(k.Ntrub) + " se nevejde do pláště průměru " +
+               formatNumber(k.Dplast) + " m při vnějším průměru trubky " + formatNumber(k.Dtrubo) + " m, roztečích " +
+               formatNumber(k.sT) + " a " + formatNumber(k.sL) + " m a " + std::to_string(k.Chod) +
+               (k.Chod == 1 ? " chodu" : " chodech") + ": vejde se nejvýše " + formatPicture(std::floor(most), "0") +
+               " trubek (" + formatPicture(kTubeCountTolerance, "0.00") +
+               "násobek počtu podle Sinnottovy metody průměru svazku).";
+    return {};
+}
 
 std::string designDataRefusal(const KALVOST& k)
 {
@@ -81,6 +115,8 @@ std::string designDataRefusal(const KALVOST& k)
     // of the negative-Reynolds check names exactly that cause.
     if (static_cast<float>(k.NstredT) * k.Dtrubo >= k.Dplast)
         return kTextNegativeShellRe;
+    if (const std::string fit = bundleFitProblem(k); !fit.empty())
+        return std::string(kTextUnrealConstruction) + "\r\n" + fit;
     if (k.Tr->m < 0.001 || k.Pl->m < 0.001 || k.Plocha < 0.02f)
         return kTextUnrealBaseData;
     // An entered temperature or estimate below absolute zero.
@@ -96,16 +132,9 @@ std::string designDataRefusal(const KALVOST& k)
     return {};
 }
 
-int16_t checkDesignData(KALVOST& k)
-{
-    const std::string refusal = designDataRefusal(k);
-    if (refusal.empty())
-        return 0;
-    refuse(refusal);
-    return kCodeUnrealData;
-}
 
-bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip)
+
+bool listUnknowns(const KALVOST& k, std::span<int16_t> ip)
 {
     if (ip.size() < 4)
         raise(ErrSubscript);
@@ -120,10 +149,7 @@ bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip)
     // balance would be fixed twice.
     const bool tubeSide = k.IPOM(0) || k.IPOM(2) || k.IPOM(4) || k.IPOM(6);
     const bool shellSide = k.IPOM(1) || k.IPOM(3) || k.IPOM(5) || k.IPOM(6);
-    if (count == 3 && next == 4 && tubeSide && shellSide)
-        return true;
-    refuse(kTextBadUnknowns);
-    return false;
+    return count == 3 && next == 4 && tubeSide && shellSide;
 }
 
 void setStartCoefficients(KALVOST& k)
@@ -151,15 +177,6 @@ void loadSolutionVector(KALVOST& k)
     x[8] = lengthFromArea(k.Plocha, k.Ntrub, k.Dtrubo);
 }
 
-bool startProperties(KALVOST& k)
-{
-    k.FyzVlast();
-    if (k.ReP.value_or(0.0) < 0) {
-        refuse(kTextNegativeShellRe);
-        return false;
-    }
-    return true;
-}
 
 void writeBack(KALVOST& k)
 {

@@ -1,7 +1,7 @@
 #pragma once
-// The steps of a balance solve that the record's ResitVymenik, the calculation
-// command and the analysis share. Each shows its own box (title "KV", error icon)
-// through userIO() when it refuses.
+// The steps of a balance solve that the rating engine takes, with the texts of
+// their refusals. None of them shows anything; the window's boxes for them are
+// in calc/Refusals.h.
 #include "model/KALVOST.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 namespace kv {
 
-// The boxes' texts.
+// The refusals' texts.
 inline constexpr const char* kTextUnrealConstruction = "Nerálná konstrukční data! Zkontrolujte!";
 inline constexpr const char* kTextUnrealBaseData = "Nerálná základní data! Zkontrolujte!";
 inline constexpr const char* kTextBadUnknowns =
@@ -29,24 +29,36 @@ inline constexpr double kSolveTolerance = 0.001;  // on each residual, in W
 inline constexpr double kStartAlfai = 180;        // W/m2/K
 inline constexpr double kStartAlfao = 150;        // W/m2/K
 
+// The narrowest nozzle the design-data check accepts, m: below DN 6, the
+// smallest nominal size of EN 1092 flanges, no nozzle is made; far below it the
+// pressure drop of the nozzle alone overflows.
+inline constexpr float kMinNozzle = 0.005f;
+
 // Construction (L, Dplast at least 0.05 m, fouling, wall, rows, baffles,
-// roughness, nozzles and pitches that an exchanger can have) and base data
-// (both flows at least 0.001 kg/s, area at least 0.02 m2): the box text of the
-// first datum refused, "" when none is. Shows nothing.
+// roughness, nozzles, pitches, the flow arrangement and a bundle that fits the
+// shell) and base data (both flows at least 0.001 kg/s, area at least 0.02 m2):
+// the box text of the first datum refused, "" when none is. Shows nothing.
 std::string designDataRefusal(const KALVOST& k);
 // The construction data no exchanger can have, one line each naming its field
 // by the window's caption: negative fouling, wall conductivity, centre rows or
 // baffle spacing not above 0, a roughness below 0 or not below the bore, nozzle
-// diameters not above 0 and, with `pitches`, tubes that touch their neighbours.
+// diameters below kMinNozzle, a counter-current index outside 0 ... 1 or a flow
+// arrangement (Natok) other than 0 and 1 and, with `pitches`, tubes that touch
+// their neighbours.
 std::vector<std::string> constructionProblems(const KALVOST& k, bool pitches);
-// The same check with its box. Returns 0, or 4 after the box.
-int16_t checkDesignData(KALVOST& k);
+// The flow arrangement's two members against their defined values: indProti
+// from 0 (co-current) to 1 (counter-current), Natok 0 (co-current) or 1
+// (counter-current). One line naming the field, "" when both are defined.
+std::string flowArrangementProblem(float indProti, int16_t Natok);
+// The bundle against its shell: a nozzle wider than the shell, or more tubes
+// than tubesThatFit (model/TubeCount.h) allows at the pitches and layout. One
+// line naming the fields, "" when it fits.
+std::string bundleFitProblem(const KALVOST& k);
 
 // Counts IPOM(0..7) and writes the xx indices of the unknowns into ip(1), ip(2),
 // ip(3) (ip needs at least 4 entries; ip(0) is not touched). Accepts exactly three
-// unknowns with at least one on each side or the heat duty; otherwise shows the
-// box and returns false.
-bool selectUnknowns(const KALVOST& k, std::span<int16_t> ip);
+// unknowns with at least one on each side or the heat duty.
+bool listUnknowns(const KALVOST& k, std::span<int16_t> ip);
 
 // Alfakon from the wall and both fouling layers, start coefficients 180/150 in
 // Alfai0/Alfao0 and Alfai/Alfao, and the start Kprostup.
@@ -55,9 +67,6 @@ void setStartCoefficients(KALVOST& k);
 // xx(1..8) from the members; xx(8) is the tube length equivalent to Plocha.
 void loadSolutionVector(KALVOST& k);
 
-// FyzVlast at the members' mean temperatures; a negative shell-side Reynolds
-// number shows its box and returns false (nothing may be solved then).
-bool startProperties(KALVOST& k);
 
 // The solution vector back into the members: all eight, the flows as doubles,
 // the rest as Singles, Plocha from xx(8). L is left as the last evaluation set it.

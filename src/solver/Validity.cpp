@@ -47,8 +47,8 @@ struct Side {
 
 class Checker {
 public:
-    Checker(const KALVOST& k, int16_t usedTr, int16_t usedPl, std::span<const StepError> errors)
-        : m_k(k), m_usedTr(usedTr), m_usedPl(usedPl), m_errors(errors)
+    Checker(const KALVOST& k, int16_t usedTr, int16_t usedPl, std::span<const StepError> errors, PressureDrops drops)
+        : m_k(k), m_usedTr(usedTr), m_usedPl(usedPl), m_errors(errors), m_drops(drops == PressureDrops::Judged)
     {
     }
 
@@ -58,9 +58,16 @@ public:
         const Side shell = side(false);
         if (finite()) {
             amounts();
+            coefficients();
             absoluteZero();
             directions(tube, shell);
             secondLaw(tube, shell);
+            existence(tube);
+            existence(shell);
+            if (m_drops) {
+                outletPressure("v trubkách", m_k.dPtr, m_k.Tr->P);
+                outletPressure("v plášti", m_k.dPpl, m_k.Pl->P);
+            }
         }
         for (const StepError& e : m_errors)
             impossible("Krok výpočtu skončil chybou č. " + std::to_string(e.number) + ": " + e.description, false);
@@ -73,8 +80,10 @@ public:
             freezing(shell, m_k.Two);
             aqueousModel(tube);
             aqueousModel(shell);
-            pressureDrop("v trubkách", m_k.dPtr, m_k.Tr->P);
-            pressureDrop("v plášti", m_k.dPpl, m_k.Pl->P);
+            if (m_drops) {
+                pressureDrop("v trubkách", m_k.dPtr, m_k.Tr->P);
+                pressureDrop("v plášti", m_k.dPpl, m_k.Pl->P);
+            }
         } else {
             advise();
         }
@@ -134,6 +143,22 @@ private:
             impossible("Teplosměnná plocha vyšla " + formatNumber(m_k.Plocha) + " m2, musí být kladná.");
         if (m_k.Q < 0)
             impossible("Převedené teplo vyšlo záporné (" + formatNumber(m_k.Q / 1000.0f) + " kW).");
+    }
+
+    // The coefficients the balance ran on; a step that computed one of the wrong
+    // sign has failed already, this holds a record from elsewhere to the same rule.
+    void coefficients()
+    {
+        // The overall coefficient is judged where the two it is made of are set.
+        const bool both = m_k.Alfai && m_k.Alfao;
+        const std::pair<const char*, Result> values[] = {
+            {"Součinitel přestupu tepla uvnitř trubek", m_k.Alfai},
+            {"Součinitel přestupu tepla vně trubek", m_k.Alfao},
+            {"Součinitel prostupu tepla", both ? Result(static_cast<double>(m_k.Kprostup)) : Result()},
+        };
+        for (const auto& [name, v] : values)
+            if (v && !(std::isfinite(*v) && *v > 0))
+                impossible(std::string(name) + " vyšel " + formatNumber(*v) + " W/m2/K, musí být kladný.", false);
     }
 
     void absoluteZero()
@@ -212,6 +237,56 @@ private:
             impossible("Převedené teplo " + formatNumber(m_k.Q / 1000.0f) +
                        " kW je větší, než při daných vstupních teplotách dovolí uspořádání toku (nejvýše " +
                        formatNumber(Qmax / 1000.0) + " kW).");
+    }
+
+    // The freezing point the side's liquid has: its solution's freezing curve
+    // or water's, else a pure liquid's melting point from the database; NaN
+    // where none is known (mixtures by the mixing rules, components without one).
+    static double freezingPointK(const Side& s)
+    {
+        if (!s.liquid)
+            return std::nan("");
+        if (std::isfinite(s.model.freezingPoint))
+            return s.model.freezingPoint;
+        if (s.model.kind != LiquidModelKind::PureLiquid)
+            return std::nan("");
+        const proplib::Component* c = pureComponent(s);
+        return c && c->tm > 0 ? c->tm : std::nan("");
+    }
+
+    // The one component of a pure liquid.
+    static const proplib::Component* pureComponent(const Side& s)
+    {
+        const auto db = proplib::database();
+        if (!db)
+            return nullptr;
+        for (int i = 1; i <= s.p.S().Nsloz(); ++i)
+            if (s.p.Xm(i) > 0)
+                return db->find(s.p.S().CisloSlozky(i));
+        return nullptr;
+    }
+
+    // A liquid no medium can be: a pure liquid above its critical temperature
+    // (a mixture may hold a dissolved component above its own: a warning
+    // below), any liquid more than kFreezingMarginK below its freezing point.
+    void existence(const Side& s)
+    {
+        if (!s.liquid)
+            return;
+        // Whether the estimates led there: the offending temperature is an unknown.
+        const bool tube = &s.p == &*m_k.Tr;
+        auto sought = [&](double t) { return m_k.IPOM(t == s.in ? (tube ? 2 : 3) : (tube ? 4 : 5)) == 1; };
+        if (s.model.kind == LiquidModelKind::PureLiquid)
+            if (const proplib::Component* c = pureComponent(s); c && c->tc > 0 && s.hi() + kKelvin > c->tc)
+                impossible(std::string("Kapalina ") + s.where + " („" + c->name + "“) má " + celsius(s.hi()) +
+                               ", nad svou kritickou teplotou " + celsius(c->tc - kKelvin) + ": kapalinou být nemůže.",
+                           sought(s.hi()));
+        const double tf = freezingPointK(s);
+        if (std::isfinite(tf) && s.lo() + kKelvin < tf - kFreezingMarginK)
+            impossible(std::string("Kapalina ") + s.where + " má " + celsius(s.lo()) + ", více než " +
+                           formatPicture(kFreezingMarginK, "0") + " K pod bodem tuhnutí " + celsius(tf - kKelvin) +
+                           ": kapalinou být nemůže.",
+                       sought(s.lo()));
     }
 
     void phase(const Side& s)
@@ -331,14 +406,7 @@ private:
     // solutions) colder than it in the stream or on its side of the tube wall.
     void freezing(const Side& s, const Result& wall)
     {
-        if (!s.liquid)
-            return;
-        double tf = 0;
-        try {
-            tf = s.p.S().freezingPoint(s.x) - kKelvin;
-        } catch (const RunError&) {
-            return;
-        }
+        const double tf = freezingPointK(s) - kKelvin;
         if (!std::isfinite(tf))
             return;
         if (s.lo() < tf)
@@ -387,7 +455,6 @@ private:
         return p && proplib::pairHasData(*p, proplib::PairProperty::Viscosity);
     }
 
-
     // The pair's properties whose range the stream leaves by more than the
     // components' margin, or whose mass fraction it exceeds.
     static std::vector<DataRangeNote> pairOutside(const Side& s)
@@ -422,11 +489,27 @@ private:
         return c ? c->name : std::string();
     }
 
+    // A pressure drop of the inlet pressure or more leaves the outlet below 0
+    // absolute; one that is no number or negative belongs to no exchanger.
+    void outletPressure(const char* where, const Result& dp, double inlet)
+    {
+        if (dp && !(std::isfinite(*dp) && *dp >= 0))
+            impossible(
+                std::string("Tlaková ztráta ") + where + " vyšla " + formatNumber(*dp) + " Pa, musí být nezáporná.",
+                false);
+        else if (dp && inlet > 0 && *dp >= inlet)
+            impossible(std::string("Tlaková ztráta ") + where + " " + formatNumber(*dp / 1000.0) +
+                           " kPa není menší než tlak na vstupu " + formatNumber(inlet / 1000.0) +
+                           " kPa: tlak na výstupu by byl pod nulou.",
+                       false);
+    }
+
     void pressureDrop(const char* where, const Result& dp, double inlet)
     {
-        if (dp && inlet > 0 && *dp >= inlet)
-            warn(std::string("Tlaková ztráta ") + where + " " + formatNumber(*dp / 1000.0) +
-                 " kPa není menší než tlak na vstupu " + formatNumber(inlet / 1000.0) + " kPa.");
+        if (dp && inlet > 0 && *dp >= kPressureDropWarnShare * inlet)
+            warn(std::string("Tlaková ztráta ") + where + " " + formatNumber(*dp / 1000.0) + " kPa je " +
+                 formatPicture(100.0 * *dp / inlet, "0") + " % tlaku na vstupu " + formatNumber(inlet / 1000.0) +
+                 " kPa (varuje od " + formatPicture(100.0 * kPressureDropWarnShare, "0") + " %).");
     }
 
     void advise()
@@ -446,6 +529,7 @@ private:
     const KALVOST& m_k;
     int16_t m_usedTr, m_usedPl;
     std::span<const StepError> m_errors;
+    bool m_drops;
     Validity m_v;
     bool m_fromEstimates = false;
     bool m_inletsWrong = false;
@@ -461,9 +545,10 @@ std::string joined(const char* heading, const std::vector<std::string>& lines)
 
 }  // namespace
 
-Validity checkValidity(const KALVOST& k, int16_t usedTrTyp, int16_t usedPlTyp, std::span<const StepError> stepErrors)
+Validity checkValidity(const KALVOST& k, int16_t usedTrTyp, int16_t usedPlTyp, std::span<const StepError> stepErrors,
+                       PressureDrops drops)
 {
-    return Checker(k, usedTrTyp, usedPlTyp, stepErrors).run();
+    return Checker(k, usedTrTyp, usedPlTyp, stepErrors, drops).run();
 }
 
 std::string impossibleText(const Validity& v)

@@ -22,7 +22,7 @@ struct Validity {
     // solution (energy, second law, absolute zero, a failed step).
     std::vector<std::string> impossible;
     // Questionable states: the result stands, the user is warned (phase, data
-    // range of the properties, pressure drop against the inlet pressure).
+    // range of the properties, a pressure drop of half the inlet pressure or more).
     std::vector<std::string> warnings;
     // What to change for another try, one Czech line; empty when valid.
     std::string advice;
@@ -33,21 +33,37 @@ struct Validity {
 // Margins of the questionable checks.
 inline constexpr double kPhaseMarginK = 1.0;       // beyond the bubble or dew point
 inline constexpr double kDataRangeMarginK = 10.0;  // outside a correlation's range
+// A liquid this far below its freezing point (a solution: its freezing curve;
+// a pure liquid: the database's melting point) cannot be liquid: impossible,
+// where less below it is a warning. The margin covers supercooling of a flowing
+// liquid and the freezing-curve fits' own spread.
+inline constexpr double kFreezingMarginK = 10.0;
+// A pressure drop from this share of the inlet pressure up is a warning; at or
+// above the inlet pressure itself the outlet would be below 0 absolute, impossible.
+inline constexpr double kPressureDropWarnShare = 0.5;
 // A temperature this close to an other one counts as equal (float members).
 inline constexpr double kTemperatureSlackK = 1e-3;
 
+// Whether the record's pressure drops are those of the judged solution: before
+// they are computed for it they are an earlier run's and are not judged.
+enum class PressureDrops { Judged, NotYet };
+
 // The roles the balance used (TrTyp, PlTyp of the record) against the solved
 // temperatures, the heat duty, the second law and the flow arrangement, 0 K,
-// the finiteness of the solved quantities, the phases, the property data ranges,
-// the pressure drops and the errors of the run's steps.
+// the finiteness of the solved quantities and the signs of the coefficients,
+// liquids that cannot exist (a pure liquid above its critical temperature, a
+// liquid kFreezingMarginK below its freezing point), the phases, the property
+// data ranges, the pressure drops against the inlet pressures and the errors of
+// the run's steps.
 // usedTrTyp/usedPlTyp: the roles the balance was solved with (the display
 // sets the record's TrTyp/PlTyp from the solved temperatures afterwards).
 Validity checkValidity(const KALVOST& k, int16_t usedTrTyp, int16_t usedPlTyp,
-                       std::span<const StepError> stepErrors = {});
+                       std::span<const StepError> stepErrors = {}, PressureDrops drops = PressureDrops::Judged);
 // Straight after a solve, when the record still holds the roles it used.
-inline Validity checkValidity(const KALVOST& k, std::span<const StepError> stepErrors = {})
+inline Validity checkValidity(const KALVOST& k, std::span<const StepError> stepErrors = {},
+                              PressureDrops drops = PressureDrops::Judged)
 {
-    return checkValidity(k, k.TrTyp, k.PlTyp, stepErrors);
+    return checkValidity(k, k.TrTyp, k.PlTyp, stepErrors, drops);
 }
 
 // The impossible findings as one box text: a heading, the findings and the advice.

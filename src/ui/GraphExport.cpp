@@ -31,7 +31,7 @@ SaveResult saveSvg(kv::GrafXY g, const QString& path, QSize size)
         return SaveResult::WriteFailed;
     PainterCanvas canvas(&p, size, 96);
     canvas.Cls();
-    const bool drawn = g.Draw(canvas);
+    const bool drawn = drawOrSay(g, canvas);
     p.end();
     if (!drawn) {
         QFile::remove(path);
@@ -42,6 +42,14 @@ SaveResult saveSvg(kv::GrafXY g, const QString& path, QSize size)
 
 }  // namespace
 
+bool drawOrSay(kv::GrafXY& g, kv::Canvas& c)
+{
+    if (g.Draw(c))
+        return true;
+    kv::userIO().message(kv::kTextZeroRange, "GrafXY", kv::Icon::Error);
+    return false;
+}
+
 SaveResult saveGraph(const kv::GrafXY& graph, const QString& path, QSize size)
 {
     if (isSvg(path))
@@ -49,7 +57,7 @@ SaveResult saveGraph(const kv::GrafXY& graph, const QString& path, QSize size)
     kv::GrafXY g = graph;
     ImageCanvas canvas(size, 96);
     canvas.Cls();
-    if (!g.Draw(canvas))
+    if (!drawOrSay(g, canvas))
         return SaveResult::NothingToDraw;
     return canvas.savePng(path) ? SaveResult::Saved : SaveResult::WriteFailed;
 }
@@ -64,7 +72,7 @@ bool printGraph(const kv::GrafXY& graph, QPrinter& printer)
     // A landscape-shaped picture across the page width, as on the screen.
     const QSize size(page.width(), std::min(page.height(), page.width() * 7 / 10));
     PainterCanvas canvas(&p, size, printer.resolution());
-    const bool drawn = g.Draw(canvas);
+    const bool drawn = drawOrSay(g, canvas);
     p.end();
     return drawn;
 }

@@ -14,6 +14,9 @@ enum class SaveResult { Saved, NothingToDraw, WriteFailed };
 
 // Draws a copy of `g` into `path`: SVG when the name ends in .svg, PNG otherwise;
 // `size` in pixels at 96 dpi. A graph without a range is told by the engine.
+// Draws g on c; when an axis range is zero says so in the graph's box.
+bool drawOrSay(kv::GrafXY& g, kv::Canvas& c);
+
 SaveResult saveGraph(const kv::GrafXY& g, const QString& path, QSize size);
 
 // Draws a copy of `g` over the printable area of the page.

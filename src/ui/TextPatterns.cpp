@@ -39,6 +39,10 @@ const std::vector<Pattern>& patterns()
         {"^Pole „(.+)“ se zadává jako číslo bez jednotky \\(zadáno „(.*)“\\)\\.$",
          "Field “\\T1” takes a plain number without a unit (typed “\\2”)."},
         {"^Pole „(.+)“: „(.*)“ není číslo\\.$", "Field “\\T1”: “\\2” is not a number."},
+        {"^Pole „(.+)“ je delší než (\\d+) znaků \\(má (\\d+)\\)\\.$",
+         "Field “\\T1” is longer than \\2 characters (it has \\3)."},
+        {"^Pole „(.+)“ obsahuje řídicí znak \\(kód (\\d+)\\), datový soubor jej neuloží\\.$",
+         "Field “\\T1” holds a control character (code \\2), which the data file cannot store."},
         {"^Zadejte hodnotu v (\\S+) nebo v jiné jednotce (.+)\\.$", "Enter the value in \\1 or in another unit of \\T2."},
         {"^Zadejte číslo, případně s jednotkou oddělenou mezerou \\(např\\. (.+)\\)\\.$",
          "Enter a number, with a unit after a space if you like (e.g. \\1)."},
@@ -70,6 +74,50 @@ const std::vector<Pattern>& patterns()
          "\\3 even in counter-current."},
         {"^Čistý protiproud dovolí nejvýše (\\S+); jinak je třeba více plášťů v sérii nebo jiné zadání\\.$",
          "Pure counter-current allows at most \\1; otherwise more shells in series or other input are needed."},
+        // Coefficients, pressure drops and liquids no exchanger has; the bundle against its shell
+        {"^Součinitel přestupu tepla uvnitř trubek vyšel (.+) W/m2/K, musí být kladný\\.$",
+         "The tube-side heat transfer coefficient came out \\1 W/m2/K; it must be positive."},
+        {"^Součinitel přestupu tepla vně trubek vyšel (.+) W/m2/K, musí být kladný\\.$",
+         "The shell-side heat transfer coefficient came out \\1 W/m2/K; it must be positive."},
+        {"^Součinitel prostupu tepla vyšel (.+) W/m2/K, musí být kladný\\.$",
+         "The overall heat transfer coefficient came out \\1 W/m2/K; it must be positive."},
+        {"^Součinitel přestupu tepla uvnitř trubek \\(W/m2/K\\): vychází (.+), hodnota musí být kladná\\.$",
+         "Tube-side heat transfer coefficient (W/m2/K): comes out \\1; it must be positive."},
+        {"^Součinitel přestupu tepla vně trubek \\(W/m2/K\\): vychází (.+), hodnota musí být kladná\\.$",
+         "Shell-side heat transfer coefficient (W/m2/K): comes out \\1; it must be positive."},
+        {"^Součinitel prostupu tepla \\(W/m2/K\\): vychází (.+), hodnota musí být kladná\\.$",
+         "Overall heat transfer coefficient (W/m2/K): comes out \\1; it must be positive."},
+        {"^Volný průřez okna přepážky \\(m2\\): vychází (.+), hodnota musí být kladná\\.$",
+         "Free area of the baffle window (m2): comes out \\1; it must be positive."},
+        {"^Tlaková ztráta (v trubkách|v plášti) \\(Pa\\): vychází (.+), hodnota musí být nezáporná\\.$",
+         "Pressure drop \\T1 (Pa): comes out \\2; it must not be negative."},
+        {"^Tlaková ztráta (v trubkách|v plášti) vyšla (.+) Pa, musí být nezáporná\\.$",
+         "The pressure drop \\T1 came out \\2 Pa; it must not be negative."},
+        {"^Tlaková ztráta (v trubkách|v plášti) (.+) kPa není menší než tlak na vstupu (.+) kPa: tlak na výstupu by "
+         "byl pod nulou\\.$",
+         "The pressure drop \\T1 of \\2 kPa is not less than the inlet pressure of \\3 kPa: the outlet pressure "
+         "would be below zero."},
+        {"^Tlaková ztráta (v trubkách|v plášti) (.+) kPa je (\\d+) % tlaku na vstupu (.+) kPa \\(varuje od (\\d+) "
+         "%\\)\\.$",
+         "The pressure drop \\T1 of \\2 kPa is \\3 % of the inlet pressure of \\4 kPa (a warning from \\5 %)."},
+        {"^Kapalina (v trubkách|v plášti) \\(„(.+)“\\) má (.+), nad svou kritickou teplotou (.+): kapalinou být "
+         "nemůže\\.$",
+         "The liquid \\T1 (“\\2”) is at \\3, above its critical temperature \\4: it cannot be liquid."},
+        {"^Kapalina (v trubkách|v plášti) má (.+), více než (\\d+) K pod bodem tuhnutí (.+): kapalinou být "
+         "nemůže\\.$",
+         "The liquid \\T1 is at \\2, more than \\3 K below its freezing point \\4: it cannot be liquid."},
+        {"^(.+) je (.+) m, musí být alespoň (.+) mm\\.$", "\\T1 is \\2 m; it must be at least \\3 mm."},
+        {"^(.+) \\((.+) m\\) je větší než průměr pláště \\((.+) m\\)\\.$",
+         "\\T1 (\\2 m) is larger than the shell diameter (\\3 m)."},
+        {"^Počet trubek ve svazku (\\d+) se nevejde do pláště průměru (.+) m při vnějším průměru trubky (.+) m, "
+         "roztečích (.+) a (.+) m a (\\d+) (?:chodu|chodech): vejde se nejvýše (\\d+) trubek \\((.+)násobek počtu "
+         "podle Sinnottovy metody průměru svazku\\)\\.$",
+         "\\1 tubes do not fit a shell of \\2 m diameter with tubes of \\3 m outside diameter, pitches of \\4 and "
+         "\\5 m and \\6 pass(es): at most \\7 tubes fit (\\8 times the count of Sinnott's bundle-diameter method)."},
+        {"^Index protiproudnosti je (.+), musí být od 0 \\(souproud\\) do 1 \\(protiproud\\)\\.$",
+         "The counter-current index is \\1; it must lie from 0 (co-current) to 1 (counter-current)."},
+        {"^Charakter nátoku trubky - plášť je (.+), musí být 0 \\(souproud\\) nebo 1 \\(protiproud\\)\\.$",
+         "The tube-shell flow arrangement is \\1; it must be 0 (co-current) or 1 (counter-current)."},
         // Design data refused before a calculation
         {"^(.+) musí být kladný\\.$", "\\T1 must be positive."},
         {"^(.+) musí být kladná\\.$", "\\T1 must be positive."},
@@ -78,6 +126,9 @@ const std::vector<Pattern>& patterns()
         {"^Překročen max\\.počet iterací$", "Maximum number of iterations exceeded"},
         {"^Suma reziduí = (.+)$", "Sum of residuals = \\1"},
         // A second solution of the same input
+        {"^Zadání má dvě řešení; převzato fyzikálně možné: (.+)\\. Řešení z odhadů \\((.+)\\) není možné: (.+)$",
+         "The input has two solutions; the physically possible one is taken: \\L1. The solution the estimates led to "
+         "(\\L2) is impossible: \\T3"},
         {"^Zadání má i jiné řešení než spočtené: (.+)\\. Které platí, rozhodují odhady neznámých\\.$",
          "The input has another solution than the one computed: \\L1. The estimates of the unknowns decide which "
          "holds."},

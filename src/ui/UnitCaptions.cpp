@@ -1,6 +1,6 @@
 #include "ui/UnitCaptions.h"
 
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "ui/EntryField.h"
 
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

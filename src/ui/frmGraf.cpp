@@ -63,7 +63,7 @@ void frmGraf::redraw()
     m_canvas.Font = font().family().toStdString();
     m_canvas.FontSize = 8;
     m_canvas.Cls();
-    m_drawable = m_graf->Draw(m_canvas);
+    m_drawable = drawOrSay(*m_graf, m_canvas);
     ++m_draws;
     update();
 }

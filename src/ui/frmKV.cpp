@@ -22,7 +22,7 @@
 #include "calc/Katalog.h"
 #include "calc/MainForm.h"
 #include "form/ProgramState.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 #include "ui/DataSheetPdf.h"
 #include "ui/FileMenu.h"
 #include "ui/QtUserIO.h"
@@ -237,10 +237,14 @@ W* frmKV::add(const std::string& key, W* w)
         if (isEntryField(key) || key == "txtkTr" || key == "txtkPl" || key.rfind("txtVule(", 0) == 0)
             connect(w, &QLineEdit::textEdited, this, [this, key] { edited(key); });
     }
-    if constexpr (std::is_same_v<W, QCheckBox>) {
-        if (key == "chkBdBilance")
-            connect(w, &QCheckBox::clicked, this, [this, key](bool on) {
-                m_f.c(key).value = on ? 1 : 0;
+    if constexpr (std::is_same_v<W, QComboBox>) {
+        // The shell-side method is read by the calculation: a choice is unsaved work.
+        if (key == "cmbPlastMetoda")
+            connect(w, &QComboBox::activated, this, [this, key, w] {
+                Control& c = m_f.c(key);
+                const QVariant source = w->currentData();
+                c.text = ss(source.isValid() ? source.toString() : w->currentText());
+                c.listIndex = w->currentIndex();
                 edited(key);
             });
     }
@@ -497,7 +501,11 @@ void frmKV::build()
         red->setWordWrap(true);
         v->addWidget(red);
         v->addWidget(secondOpinion("fraBdT", "lblBdT", "txtBdT", kBdHeatRows, kBdHeatRows / 2, "lblBdW"));
-        v->addWidget(add("chkBdBilance", new QCheckBox));
+        auto* method = new QHBoxLayout;
+        method->addWidget(label("lblPlastMetoda"));
+        method->addWidget(add("cmbPlastMetoda", new QComboBox));
+        method->addStretch();
+        v->addLayout(method);
         v->addStretch();
         m_tabs->addTab(scrollPage(page), QString());
     }

@@ -4,6 +4,7 @@
 #include "calc/Session.h"
 #include "design/Rating.h"
 #include "proplib/Utility.h"
+#include "calc/Display.h"
 #include "report/Report.h"
 #include "ui/Language.h"
 #include "ui/NavrhModel.h"

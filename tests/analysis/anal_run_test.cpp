@@ -1,5 +1,5 @@
 // Whole analysis runs on the shipped water-water exchanger, after a basic calculation.
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "graph/AnalGraf.h"
 #include "base/DataPaths.h"
 #include "proplib/Utility.h"
@@ -174,14 +174,36 @@ TEST_F(AnalRun, HeatDutyInWattsAndTheAreaInSquareMetres)
     EXPECT_EQ(split(l[4], '\t')[0], "800000");
     EXPECT_EQ(split(l[6], '\t')[0], "1000000");
 
-    // The area column is an area: Ntrub x 3.1415 x Dtrubo x tube length, not the length.
-    const AnalBod& last = s.AnalVysl[3];
-    EXPECT_NEAR(last.u3, k.Ntrub * 3.1415 * k.Dtrubo * k.L, 1e-4 * last.u3);
-    EXPECT_GT(last.u3, 5 * k.L);
-    EXPECT_NEAR(k.Plocha, last.u3, 1e-4 * last.u3);
+    // The area column is an area: the 900 kW point is the basic calculation, whose
+    // area is Ntrub x 3.1415 x Dtrubo x tube length, not the length.
+    EXPECT_NEAR(s.AnalVysl[2].u3, k.Plocha, 1e-4 * k.Plocha);
+    EXPECT_NEAR(k.Plocha, k.Ntrub * 3.1415 * k.Dtrubo * k.L, 1e-4 * k.Plocha);
     EXPECT_GT(s.AnalVysl[3].u3, s.AnalVysl[2].u3);
     EXPECT_GT(s.AnalVysl[2].u3, s.AnalVysl[1].u3);
-    EXPECT_FLOAT_EQ(k.Q, 1000000.0f);  // the model keeps the last point
+    EXPECT_FLOAT_EQ(k.Q, 900000.0f);  // the exchanger keeps the basic case
+}
+
+// Each point is the basic case with the varied value: an analysis leaves the
+// exchanger as it was, so a second analysis gives the table it gives alone.
+// (Before, the second started from the first's last point: at a shell inlet of
+// 90 degC it reported the 14 kg/s duty of 1069.6 kW instead of 906.9 kW.)
+TEST_F(AnalRun, TwoAnalysesInARowGiveTheTablesOfEachAlone)
+{
+    const double Ttrubo = k.Ttrubo, Tplasto = k.Tplasto, Q = k.Q, m = k.Tr->m;
+    const std::string alone = analyse(3, {"25", "100", "5"});
+    analyse(0, {"2", "14", "1"});
+    EXPECT_EQ(k.Tr->m, m);
+    EXPECT_EQ(k.Ttrubo, Ttrubo);
+    EXPECT_EQ(k.Tplasto, Tplasto);
+    EXPECT_EQ(k.Q, Q);
+    const std::string second = analyse(3, {"25", "100", "5"});
+    EXPECT_EQ(second, alone);
+    // The 90 degC point as the issue measured it alone: Q 906.9 kW, tube outlet 47.13 degC.
+    const AnalState& s = analState();
+    const AnalBod& p90 = s.AnalVysl[14];
+    ASSERT_DOUBLE_EQ(p90.x, 90);
+    EXPECT_NEAR(p90.u3, 906.9e3, 0.1e3);
+    EXPECT_NEAR(p90.u1, 47.13, 0.01);
 }
 
 // A point of a varied area is the exchanger with the tubes that long: the same

@@ -1,4 +1,4 @@
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "form/FormKV.h"
 #include "form/ProgramState.h"
 #include "model/KALVOST.h"

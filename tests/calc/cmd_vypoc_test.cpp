@@ -1,6 +1,7 @@
 #include "CalcFixture.h"
 #include "calc/Commands.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
+#include "proplib/Utility.h"
 #include "support/FakeMixture.h"
 
 #include <gtest/gtest.h>
@@ -422,14 +423,17 @@ TEST_F(CmdVypocTest, IterationLimitReportsDivergenceAndSkipsPressureDrops)
     EXPECT_TRUE(startsWith(text, "Překročen max.počet iterací 1\r\nSuma Abs reziduí = ")) << text;
     EXPECT_EQ(io.boxes()[0].icon, Icon::Information);
     EXPECT_EQ(f.statusLog, (std::vector<std::string>{"Počítám...", "Nespočteno!", "1  it. DIVERGENCE!"}));
-    EXPECT_EQ(f.progressLog, (std::vector<int>{1, 10, 25, 50}));
+    EXPECT_EQ(f.progressLog, (std::vector<int>{1, 10, 25}));
     EXPECT_FALSE(f.c("pbAn").visible);
     EXPECT_FALSE(k.dPtr.has_value());
     EXPECT_TRUE(programState().VyslText.empty());
-    // The last iterate is written back and shown.
-    EXPECT_NEAR(fieldValue(f, "txtPar", 4), k.Ttrubo, 1e-3);
-    EXPECT_NE(k.Ttrubo, 79.0f);
-    EXPECT_FALSE(f.textOf("txtTr", 1).empty());
+    // The estimates stay as entered, in the fields and in the record (so in a
+    // saved file); the last iterate is no result and is not shown.
+    EXPECT_EQ(f.textOf("txtPar", 4), "79");
+    EXPECT_EQ(f.textOf("txtPar", 5), "21");
+    EXPECT_EQ(k.Ttrubo, 79.0f);
+    EXPECT_EQ(k.Tplasto, 21.0f);
+    EXPECT_TRUE(f.textOf("txtTr", 1).empty());
 }
 
 TEST_F(CmdVypocTest, NonConvergedDutyAndAreaKeepTheEstimates)
@@ -478,10 +482,21 @@ TEST_F(CmdVypocTest, SolutionAgainstTheEstimatedDirectionIsNotReportedAsConverge
 
 TEST_F(CmdVypocTest, QuestionableResultIsConvergedWithOneWarningsBoxAndTheReportLines)
 {
-    // The test media boil at 100 °C: a tube inlet of 110 °C is above that, and
-    // 100 Pa at the tube inlet are less than the tube-side pressure drop.
+    // The test media boil at 100 °C: a tube inlet of 110 °C is above that. 100 Pa
+    // at the tube inlet are less than the tube-side pressure drop: the outlet
+    // would be below 0 absolute, no result.
     f.text("txtPar", 2) = "110";
     f.text("txtPtr", -1) = "0.0001";
+    const CalcOutcome below = cmdVypoc(f, k);
+    EXPECT_FALSE(below.converged);
+    ASSERT_EQ(below.impossible.size(), 1u);
+    EXPECT_NE(below.impossible[0].find("tlak na výstupu by byl pod nulou"), std::string::npos) << below.impossible[0];
+    EXPECT_EQ(status(), "Nespočteno!");
+    // An inlet pressure of 1.5 times the drop: the drop is two thirds of it, a warning.
+    ASSERT_TRUE(k.dPtr);
+    f.text("txtPtr", -1) = formatNumber(1.5 * *k.dPtr / 1e6);
+    io.clear();
+    programState().VyslText.clear();
     const CalcOutcome out = cmdVypoc(f, k);
     EXPECT_TRUE(out.converged);
     EXPECT_TRUE(out.valid);
@@ -493,7 +508,7 @@ TEST_F(CmdVypocTest, QuestionableResultIsConvergedWithOneWarningsBoxAndTheReport
     for (const std::string& w : out.warnings)
         EXPECT_NE(b.text.find(w), std::string::npos) << w;
     EXPECT_NE(b.text.find("nad bodem varu"), std::string::npos) << b.text;
-    EXPECT_NE(b.text.find("není menší než tlak na vstupu"), std::string::npos) << b.text;
+    EXPECT_NE(b.text.find(" kPa je 67 % tlaku na vstupu "), std::string::npos) << b.text;
     EXPECT_TRUE(endsWith(f.statusLog.back(), "  iterací"));
     EXPECT_TRUE(endsWith(programState().VyslText, b.text + "\r\n"));
 }
@@ -563,4 +578,27 @@ TEST_F(CmdVypocTest, SingularSystemIsReportedAndNothingMoreIsComputed)
     EXPECT_FALSE(k.dPtr.has_value());
     EXPECT_TRUE(programState().VyslText.empty());
     EXPECT_FALSE(f.c("pbAn").visible);
+}
+
+TEST_F(CmdVypocTest, AStepFailingAfterTheJudgementLeavesNoResult)
+{
+    // A fixed shell-side coefficient of 1e45 W/m2/K solves (the wall and the
+    // tubes decide), but no Single holds it: the report's step overflows. That
+    // run has no result: not converged, and no report cut short in the window.
+    // (The window's field takes no such number; a record from a file or from
+    // Python can hold it.)
+    k.KonstAlfa = true;
+    k.AlfaiK = 500.0;
+    k.AlfaoK = 1e45;
+    programState().VyslText = "earlier results\r\n";
+    const CalcOutcome out = cmdVypoc(f, k);
+    EXPECT_EQ(out.solverStatus, 0);
+    EXPECT_FALSE(out.converged);
+    EXPECT_FALSE(out.valid);
+    ASSERT_FALSE(out.impossible.empty());
+    EXPECT_TRUE(startsWith(out.impossible.back(), "Krok výpočtu skončil chybou č. 6")) << out.impossible.back();
+    EXPECT_EQ(status(), "Nespočteno!");
+    EXPECT_EQ(programState().VyslText, "earlier results\r\n");
+    ASSERT_FALSE(io.boxes().empty());
+    EXPECT_EQ(io.boxes().back().text, "Výpočet - Chyba č. 6\r\nPřetečení");
 }

@@ -36,6 +36,7 @@ SideButtons g_buttons;
 // after the composition was taken.
 class DialogMixture final : public kv::Smes {
 public:
+    std::unique_ptr<kv::Smes> clone() const override { return std::make_unique<DialogMixture>(*this); }
     int moveAfter = -1;
     std::deque<int> script;
     std::vector<std::string> calls;

@@ -1,6 +1,6 @@
 #include "CalcFixture.h"
 #include "calc/PrevezmiVstup.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 
 #include <gtest/gtest.h>
 

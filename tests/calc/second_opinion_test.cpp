@@ -8,9 +8,9 @@
 #include "calc/Commands.h"
 #include "calc/MainForm.h"
 #include "correlations/ShellChecks.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "form/ProgramState.h"
-#include "report/DruhyNazor.h"
+#include "calc/SecondOpinionDisplay.h"
 #include "solver/Validity.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +112,25 @@ TEST_F(SecondOpinionTest, TheBalanceIsTheProgramsOwn)
     EXPECT_FALSE(k.Vule.sealingPairs);
 }
 
+// A length over the baffle spacing beyond an int (found by tools/mutanti.py under
+// clang's float-cast-overflow check) counts no baffles: the method says the
+// geometry is incomplete instead of converting out of range.
+TEST_F(SecondOpinionTest, BaffleCountBeyondAnIntIsNoGeometry)
+{
+    run();
+    ASSERT_GE(shellGeometry(k).Nb, 1);  // the example's own baffles
+    const struct {
+        float L, dPrep;
+    } cases[] = {{4.0f, 1e-30f}, {4.0f, 1e-10f}, {4e20f, 0.16f}, {4.0f, 1e-45f}, {0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        k.L = c.L;
+        k.dPrep = c.dPrep;
+        const ShellChecks s = evaluateShellChecks(k);
+        EXPECT_EQ(s.geometry.Nb, 0) << c.L << " m at " << c.dPrep << " m";
+        EXPECT_NE(s.bd.problem.find("neúplná geometrie"), std::string::npos) << s.bd.problem;
+    }
+}
+
 TEST_F(SecondOpinionTest, NarrowNozzleIsRedAndWarned)
 {
     // A 30 mm shell inlet: rho v^2 far above TEMA's 2230 kg/m/s2.
@@ -138,14 +157,15 @@ TEST_F(SecondOpinionTest, NarrowNozzleIsRedAndWarned)
 }
 
 // Chosen and marked: the Bell-Delaware coefficient drives the balance.
-TEST_F(SecondOpinionTest, BellDelawareDrivesTheBalanceWhenTicked)
+TEST_F(SecondOpinionTest, BellDelawareDrivesTheBalanceWhenChosen)
 {
     run();
     const std::string ownAlfa = f.textOf("txtTr", 2), ownQ = f.textOf("txtPar", 6);
     EXPECT_NE(programState().VyslText.find(kTextKvDrives), std::string::npos);
 
-    f.c("chkBdBilance").value = 1;
+    selectComboText(f.c("cmbPlastMetoda"), "Bell-Delaware");
     run();
+    EXPECT_EQ(k.PlastMetoda, "Bell-Delaware");
     const ShellChecks s = evaluateShellChecks(k);
     ASSERT_TRUE(s.bd.ok());
     // The balance's coefficient is the method's at the solved state; the
@@ -159,8 +179,9 @@ TEST_F(SecondOpinionTest, BellDelawareDrivesTheBalanceWhenTicked)
     EXPECT_NE(f.textOf("fraBdT").find("POČÍTÁ BILANCI"), std::string::npos);
     EXPECT_NE(programState().VyslText.rfind(kTextBdDrives), std::string::npos);
 
-    f.c("chkBdBilance").value = 0;
+    selectComboText(f.c("cmbPlastMetoda"), "metoda KV");
     run();
+    EXPECT_EQ(k.PlastMetoda, "KV");
     EXPECT_EQ(f.textOf("txtTr", 2), ownAlfa);
     EXPECT_EQ(f.textOf("txtPar", 6), ownQ);
     EXPECT_EQ(f.textOf("fraBdT").find("POČÍTÁ BILANCI"), std::string::npos);
@@ -178,7 +199,7 @@ TEST_F(SecondOpinionTest, ClearancesAndTheChoiceAreSavedWithTheExchanger)
     EXPECT_NE(inputSnapshot(f, k), saved);
     f.text("txtVule", 3) = "2";
     const std::string typed = inputSnapshot(f, k);
-    f.c("chkBdBilance").value = 1;
+    selectComboText(f.c("cmbPlastMetoda"), "Bell-Delaware");
     EXPECT_NE(inputSnapshot(f, k), typed);
 
     io.clear();
@@ -189,19 +210,21 @@ TEST_F(SecondOpinionTest, ClearancesAndTheChoiceAreSavedWithTheExchanger)
         std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    EXPECT_NE(bytes.find("\r\n\"Bell-Delaware\",0.0035,,,2,#TRUE#\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\r\n\"Bell-Delaware\",0.0035,,,2,#TRUE#\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n"),
+              std::string::npos)
+        << bytes;
 
     // Another exchanger's clearances are replaced by the file's, empty ones included.
     f.text("txtVule", 1) = "0,8";
-    f.c("chkBdBilance").value = 0;
+    selectComboText(f.c("cmbPlastMetoda"), "metoda KV");
     io.files.push_back(path.string());
     cmdNactiD(f, k);
     EXPECT_EQ(f.textOf("txtVule", 0), "3.5");
     EXPECT_EQ(f.textOf("txtVule", 1), "");
     EXPECT_EQ(f.textOf("txtVule", 3), "2");
-    EXPECT_EQ(f.c("chkBdBilance").value, 1);
+    EXPECT_EQ(f.textOf("cmbPlastMetoda"), "Bell-Delaware");
     EXPECT_EQ(k.Vule.shellBaffle, 0.0035);
-    EXPECT_TRUE(k.BdBilance);
+    EXPECT_EQ(k.PlastMetoda, "Bell-Delaware");
 
     // A clearance that cannot be read is not saved as its default.
     f.text("txtVule", 2) = "hodně";
@@ -215,7 +238,7 @@ TEST_F(SecondOpinionTest, ClearancesAndTheChoiceAreSavedWithTheExchanger)
     cmdNovy(f, k);
     for (int i = 0; i < kClearanceFields; ++i)
         EXPECT_EQ(f.textOf("txtVule", i), "") << i;
-    EXPECT_EQ(f.c("chkBdBilance").value, 0);
+    EXPECT_EQ(f.textOf("cmbPlastMetoda"), "metoda KV");
     std::filesystem::remove(path);
 
     // An example without the record loads with empty fields, and saves as it was.
@@ -223,5 +246,5 @@ TEST_F(SecondOpinionTest, ClearancesAndTheChoiceAreSavedWithTheExchanger)
     f.text("txtVule", 0) = "4";
     cmdNactiD(f, k);
     EXPECT_EQ(f.textOf("txtVule", 0), "");
-    EXPECT_FALSE(k.BdBilance);
+    EXPECT_EQ(k.PlastMetoda, "KV");
 }

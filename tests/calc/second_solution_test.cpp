@@ -8,7 +8,7 @@
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"
 #include "calc/MainForm.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "form/ProgramState.h"
 #include "support/ScriptedIO.h"
 
@@ -92,4 +92,29 @@ TEST_F(SecondSolution, OtherSetsAreNotProbed)
         EXPECT_TRUE(out.converged);
         EXPECT_FALSE(hasSecondSolution(out));
     }
+}
+
+TEST_F(SecondSolution, AnImpossibleRootGivesWayToThePossibleOne)
+{
+    // The shell flow and its inlet sought from 0.3 kg/s entering at 300 °C: the
+    // solve ends on a collapsed flow of liquid water entering at thousands of
+    // degrees, no liquid at all. The probe finds the example's own root
+    // (6 kg/s at 90 °C), which is returned, and the warning says so.
+    f.text("txtPar", 1) = "0.3";
+    f.text("txtPar", 3) = "300";
+    const CalcOutcome out = solveFor({1, 3, 6});
+    ASSERT_TRUE(out.converged) << ::testing::PrintToString(out.impossible);
+    EXPECT_TRUE(out.valid);
+    EXPECT_NEAR(field(1), 6.0, 1e-3);
+    EXPECT_NEAR(field(3), 90.0, 0.01);
+    EXPECT_NEAR(field(6), 906.86, 0.01);
+    const std::string taken = "Zadání má dvě řešení; převzato fyzikálně možné: průtok v plášti 6";
+    bool said = false;
+    for (const std::string& w : out.warnings)
+        if (w.rfind(taken, 0) == 0) {
+            said = true;
+            EXPECT_NE(w.find(", nad svou kritickou teplotou 373.95 °C: kapalinou být nemůže."), std::string::npos) << w;
+        }
+    EXPECT_TRUE(said) << ::testing::PrintToString(out.warnings);
+    EXPECT_NE(programState().VyslText.find(taken), std::string::npos);
 }

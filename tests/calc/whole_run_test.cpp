@@ -5,8 +5,8 @@
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"
 #include "calc/MainForm.h"
-#include "form/FieldNumber.h"
-#include "report/DruhyNazor.h"
+#include "base/FieldNumber.h"
+#include "calc/SecondOpinionDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -65,6 +66,114 @@ TEST(KvcalcJsonInput, RefusedJsonEndsWithExitTwoAndTheMemberNamed)
         const auto run = kvtest::runKvcalc({"--json-vstup", file});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.errText().find(c.message), std::string::npos) << run.errText();
+        unlink(file.c_str());
+    }
+}
+
+// The shell-side method by name, or as older JSON gives it by BdBilance (no
+// longer written); both may be given when they agree.
+TEST(KvcalcJsonInput, TheMethodIsReadByNameOrByTheOlderMember)
+{
+    const auto first = kvtest::runKvcalc({"--json", kvtest::examplesDir() + "/voda-voda.dat"});
+    ASSERT_EQ(first.exitCode, 0);
+    const QJsonObject doc = first.json();
+    auto withMembers = [&](std::initializer_list<std::pair<const char*, QJsonValue>> set, const char* remove = nullptr) {
+        QJsonObject d = doc, k = doc[QStringLiteral("KALVOST")].toObject();
+        for (const auto& [name, v] : set)
+            k[QString::fromLatin1(name)] = v;
+        if (remove)
+            k.remove(QString::fromLatin1(remove));
+        d[QStringLiteral("KALVOST")] = k;
+        return QJsonDocument(d).toJson();
+    };
+    struct Good {
+        const char* name;
+        QByteArray text;
+        bool bd;
+    };
+    const Good good[] = {
+        {"by-name", withMembers({{"PlastMetoda", QStringLiteral("Bell-Delaware")}}), true},
+        {"older", withMembers({{"BdBilance", true}}, "PlastMetoda"), true},
+        {"both", withMembers({{"PlastMetoda", QStringLiteral("Bell-Delaware")}, {"BdBilance", true}}), true},
+        {"neither", withMembers({}, "PlastMetoda"), false},
+    };
+    for (const Good& c : good) {
+        SCOPED_TRACE(c.name);
+        const std::string file = writeTemp(c.name, c.text);
+        const auto run = kvtest::runKvcalc({"--json", "--json-vstup", file});
+        EXPECT_EQ(run.exitCode, 0) << run.errText();
+        const QJsonObject k = run.json()[QStringLiteral("KALVOST")].toObject();
+        EXPECT_EQ(k[QStringLiteral("PlastMetoda")].toString(), c.bd ? QStringLiteral("Bell-Delaware") : QStringLiteral("KV"));
+        EXPECT_FALSE(k.contains(QStringLiteral("BdBilance")));
+        EXPECT_EQ(run.json()[QStringLiteral("BellDelaware")].toObject()[QStringLiteral("drivesBalance")].toBool(), c.bd);
+        unlink(file.c_str());
+    }
+    const struct {
+        const char* name;
+        QByteArray text;
+        const char* message;
+    } bad[] = {
+        {"unknown", withMembers({{"PlastMetoda", QStringLiteral("Kern")}}),
+         "Člen KALVOST.PlastMetoda: metoda „Kern“ není známá (známé: KV, Bell-Delaware)."},
+        {"number", withMembers({{"PlastMetoda", 1}}), "Člen KALVOST.PlastMetoda má být text, je číslo."},
+        {"disagree", withMembers({{"PlastMetoda", QStringLiteral("KV")}, {"BdBilance", true}}),
+         "Členy KALVOST.PlastMetoda („KV“) a KALVOST.BdBilance (true) si odporují; BdBilance je starší člen téže "
+         "volby, stačí zadat PlastMetoda."},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.name);
+        const std::string file = writeTemp(c.name, c.text);
+        const auto run = kvtest::runKvcalc({"--json-vstup", file});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errText().find(c.message), std::string::npos) << run.errText();
+        unlink(file.c_str());
+    }
+}
+
+// What the JSON library takes without a word (a member twice, a NUL inside a
+// text) or only with its own exception (a number beyond a double, which ended
+// the run with exit 2 and neither a KV: line nor the JSON status) is the load's
+// refusal: exit 2, its KV: line, and the status of the JSON output.
+TEST(KvcalcJsonInput, WhatTheLibraryWouldTakeOrThrowOnIsTheLoadsRefusal)
+{
+    const auto first = kvtest::runKvcalc({"--json", kvtest::examplesDir() + "/voda-voda.dat"});
+    ASSERT_EQ(first.exitCode, 0);
+    const std::string good = first.outText();
+    const struct {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"1e400", "\"L\": 4", "\"L\": 1e400", "Člen KALVOST.L: číslo 1e400 je mimo rozsah (nejvýše ±1.8e308)."},
+        {"digits", "\"Ntrub\": 98",
+         "\"Ntrub\": 1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+         "Člen KALVOST.Ntrub: číslo 1000000000000000000000000000000000000000… je mimo rozsah (nejvýše ±1.8e308)."},
+        {"single", "\"L\": 4", "\"L\": 1e39",
+         "Člen KALVOST.L je mimo rozsah čísla s jednoduchou přesností (nejvýše ±3.4e38)."},
+        {"twice", "\"L\": 4", "\"L\": 4, \"L\": 40", "Člen KALVOST.L je v JSON uveden dvakrát."},
+        {"empty name twice", "\"L\": 4", "\"\": 1, \"\": 2, \"L\": 4", "Člen KALVOST. je v JSON uveden dvakrát."},
+        {"nul", "\"Nazev\": \"voda\"", "\"Nazev\": \"vo\\u0000da\"", "Člen KALVOST.Tr.slozky[0].Nazev obsahuje znak NUL."},
+        {"long name", "\"Kod\": \"400225\"", nullptr, "Člen KALVOST.Kod je delší než 200 znaků (má 201)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = good;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::strlen(c.from), c.to ? std::string(c.to) : "\"Kod\": \"" + std::string(201, 'k') + "\"");
+        const std::string file = writeTemp(c.name, QByteArray::fromStdString(text));
+        const auto plain = kvtest::runKvcalc({"--json-vstup", file});
+        EXPECT_EQ(plain.exitCode, 2);
+        EXPECT_EQ(plain.errText(), std::string("KV: Načíst JSON: ") + c.message + "\n");
+        const auto withJson = kvtest::runKvcalc({"--json", "--json-vstup", file});
+        EXPECT_EQ(withJson.exitCode, 2);
+        const QJsonObject doc = withJson.json();
+        EXPECT_EQ(doc[QStringLiteral("status")][QStringLiteral("exitCode")].toInt(), 2);
+        EXPECT_FALSE(doc[QStringLiteral("status")][QStringLiteral("loaded")].toBool(true));
+        EXPECT_EQ(doc[QStringLiteral("messages")][0][QStringLiteral("text")].toString().toStdString(), c.message);
         unlink(file.c_str());
     }
 }

@@ -245,8 +245,9 @@ TEST(KvcalcJson, HoldsEveryMemberOfTheRecordUnderItsNameAndInItsOrder)
             break;
     }
     ASSERT_EQ(declared.size(), 115u);
-    // Then the vectors and the Bell-Delaware input, which the data file holds in its optional record.
-    declared.insert(declared.end(), {"IPOM", "xx", "z", "Vule", "BdBilance"});
+    // Then the vectors and the optional data of the data file: the Bell-Delaware
+    // clearances and the shell-side method.
+    declared.insert(declared.end(), {"IPOM", "xx", "z", "Vule", "PlastMetoda"});
 
     const auto run = runKvcalc({"--json", example("voda-voda.dat")});
     ASSERT_EQ(run.exitCode, 0);
@@ -273,7 +274,7 @@ TEST(KvcalcJson, HoldsEveryMemberOfTheRecordUnderItsNameAndInItsOrder)
     // No clearance given: each takes the rating's default.
     for (const char* c : {"shellBaffle", "tubeBaffle", "bundleShell", "sealingPairs"})
         EXPECT_TRUE(k["Vule"][c].isNull()) << c;
-    EXPECT_FALSE(k["BdBilance"].b());
+    EXPECT_EQ(k["PlastMetoda"].s(), QStringLiteral("KV"));
     EXPECT_TRUE(k["dPtr"].v.isDouble());
     EXPECT_EQ(k["Tr"]["m"].d(), 8.0);
     EXPECT_EQ(k["Pl"]["P"].d(), 400000.0);

@@ -82,6 +82,42 @@ TEST(ShellChecksJson, DrivingTheBalanceIsMarked)
     EXPECT_NE(report.outText().find("BILANCI POČÍTÁ BELL-DELAWARE"), std::string::npos);
 }
 
+// The method by name, --bd-bilance its older spelling; the option replaces the file's method.
+TEST(ShellChecksJson, TheOptionNamesTheMethod)
+{
+    const std::string file = examplesDir() + "/voda-voda.dat";
+    const KvcalcRun older = runKvcalc({"--json", "--bd-bilance", file});
+    ASSERT_EQ(older.exitCode, 0) << older.errText();
+    EXPECT_EQ(older.json().value(QStringLiteral("KALVOST")).toObject().value(QStringLiteral("PlastMetoda")).toString(),
+              QStringLiteral("Bell-Delaware"));
+    for (const char* name : {"Bell-Delaware", "bell-delaware"}) {
+        const KvcalcRun r = runKvcalc({"--json", "--plast-metoda", name, file});
+        EXPECT_EQ(r.exitCode, 0) << name << ": " << r.errText();
+        EXPECT_EQ(r.outText(), older.outText()) << name;
+    }
+    // The file's Bell-Delaware choice replaced by the classic method.
+    const KvcalcRun classic = runKvcalc({"--json", "--plast-metoda", "KV", fixture("voda_voda_vule.dat")});
+    ASSERT_EQ(classic.exitCode, 0) << classic.errText();
+    EXPECT_FALSE(bellDelaware(classic).value(QStringLiteral("drivesBalance")).toBool());
+    const QJsonObject rec = classic.json().value(QStringLiteral("KALVOST")).toObject();
+    EXPECT_EQ(num(rec, "Alfao"), num(bellDelaware(classic), "AlfaoKV"));
+
+    struct Bad {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {{"--plast-metoda", "Kern", file}, "Neznámá metoda pláště Kern (KV, Bell-Delaware)."},
+        {{file, "--plast-metoda"}, "Volba --plast-metoda potřebuje název metody (KV, Bell-Delaware)."},
+        {{"--bd-bilance", "--plast-metoda", "KV", file}, "Metoda pláště je zadána dvakrát různě (Bell-Delaware, KV)."},
+    };
+    for (const Bad& b : bad) {
+        const KvcalcRun r = runKvcalc(b.args);
+        EXPECT_EQ(r.exitCode, 2) << b.message;
+        EXPECT_NE(r.errText().find(b.message), std::string::npos) << r.errText();
+    }
+}
+
 TEST(ShellChecksJson, TheFilesClearancesAndChoiceRateTheExchanger)
 {
     // voda-voda with the optional Bell-Delaware record: shell-to-baffle 3 mm,
@@ -101,7 +137,7 @@ TEST(ShellChecksJson, TheFilesClearancesAndChoiceRateTheExchanger)
     EXPECT_TRUE(vule.value(QStringLiteral("tubeBaffle")).isNull());
     EXPECT_NEAR(num(vule, "bundleShell"), 0.03, 1e-15);
     EXPECT_EQ(num(vule, "sealingPairs"), 2);
-    EXPECT_TRUE(rec.value(QStringLiteral("BdBilance")).toBool());
+    EXPECT_EQ(rec.value(QStringLiteral("PlastMetoda")).toString(), QStringLiteral("Bell-Delaware"));
 
     // --vule replaces the one it names; the file's others stay.
     const KvcalcRun one = runKvcalc({"--json", "--vule", "plast-prepazka=0.004", file});

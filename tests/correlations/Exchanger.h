@@ -19,6 +19,7 @@ namespace kvtest {
 // and composition a routine asked.
 class ProbeMixture final : public kv::Smes {
 public:
+    std::unique_ptr<kv::Smes> clone() const override { return std::make_unique<ProbeMixture>(*this); }
     explicit ProbeMixture(FakeProps p = {}, int16_t n = 1) : props(p), m_n(n) {}
     struct Call {
         std::string what;
@@ -122,6 +123,16 @@ inline void waterWater(kv::KALVOST& k)
     k.Natok = 1;
     k.TrTyp = -1;
     k.PlTyp = 1;
+}
+
+// The same bundle in a 0.4 m shell, which holds it: Sinnott's bundle-diameter
+// relation gives about 100 such tubes there and 52 in the 0.3 m shell above
+// (kept for the correlation tests' hand values), so whatever goes through the
+// design-data check starts from this one.
+inline void waterWaterInShell(kv::KALVOST& k)
+{
+    waterWater(k);
+    k.Dplast = 0.4f;
 }
 
 }  // namespace kvtest

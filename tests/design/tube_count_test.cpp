@@ -1,10 +1,15 @@
 // Tube counts of the bundle-diameter method against the shipped catalogue of
 // standard exchangers (normvym.dta), whose counts come from real tube sheets.
+#include "base/DataPaths.h"
 #include "design/Space.h"
 #include "design/TubeCount.h"
+#include "model/KALVOST.h"
+#include "solver/SolveSteps.h"
+#include "support/ScriptedIO.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -109,3 +114,90 @@ TEST(Space, CatalogueRowsComeFirstAndWhole)
 }
 
 }  // namespace
+
+TEST(TubeCount, EveryCatalogueRowAndExampleFitsItsShell)
+{
+    // The design-data check takes up to 1.25 times the relation's count at the
+    // tube-plate area each tube takes: every shipped tube sheet lies within it
+    // (the square 38 mm rows highest, about 1.17), so none is refused.
+    Space s;
+    s.useCatalogue = true;
+    s.useGenerated = false;
+    const Expansion e = expandSpace(s);
+    ASSERT_EQ(e.error, "");
+    ASSERT_EQ(e.geometries.size(), 46u);
+    double highest = 0;
+    for (const Geometry& g : e.geometries) {
+        SCOPED_TRACE(g.code);
+        kv::KALVOST k;
+        k.Dplast = g.Ds;
+        k.Dtrubo = g.Do;
+        k.Ntrub = g.Ntubes;
+        k.Chod = g.passes;
+        k.sT = g.sT;
+        k.sL = g.sL;
+        k.Uspor = static_cast<int16_t>(g.layout);
+        k.HrdloPli = g.HrdloPli;
+        k.HrdloPlo = g.HrdloPlo;
+        k.HrdloTri = g.HrdloTri;
+        k.HrdloTro = g.HrdloTro;
+        EXPECT_EQ(kv::bundleFitProblem(k), "");
+        highest = std::max(highest, g.Ntubes / (kv::tubesThatFit(g.Ds, g.Do, g.sT, g.sL, k.Uspor, g.passes) /
+                                                kv::kTubeCountTolerance));
+    }
+    EXPECT_GT(highest, 1.1);  // the tolerance is needed ...
+    EXPECT_LT(highest, 1.2);  // ... and not by much
+    for (const char* example : {"voda-voda", "olej-voda", "vzduch-voda", "methanol-voda", "glykol-voda",
+                                "benzen-toluen-navrh"}) {
+        SCOPED_TRACE(example);
+        kv::ScriptedIO io;
+        kv::KALVOST k;
+        k.NactiData(kv::findDataFile(std::string("priklady/") + example + ".dat"));
+        ASSERT_EQ(k.NactiVysledek, 0);
+        EXPECT_EQ(kv::designDataRefusal(k), "");
+    }
+}
+
+TEST(TubeCount, TheCheckRefusesBundlesTheShellCannotHold)
+{
+    // 25 mm tubes at 32 mm (triangular) in a 0.4 m shell: the relation gives
+    // about 108 in one pass, 101 in two; 400 are four times that.
+    struct Case {
+        int tubes, passes;
+        bool fits;
+    };
+    const Case cases[] = {{98, 2, true}, {126, 2, true}, {127, 2, false}, {135, 1, true},
+                          {136, 1, false}, {400, 1, false}, {32767, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tubes);
+        kv::KALVOST k;
+        k.Dplast = 0.4f;
+        k.Dtrubo = 0.025f;
+        k.sT = 0.032f;
+        k.sL = 0.02771f;
+        k.Uspor = 0;
+        k.Chod = static_cast<int16_t>(c.passes);
+        k.Ntrub = static_cast<int16_t>(c.tubes);
+        k.HrdloPli = k.HrdloPlo = k.HrdloTri = k.HrdloTro = 0.1f;
+        const std::string problem = kv::bundleFitProblem(k);
+        EXPECT_EQ(problem.empty(), c.fits) << problem;
+        if (!c.fits) {
+            EXPECT_EQ(problem.rfind("Počet trubek ve svazku " + std::to_string(c.tubes) + " se nevejde", 0), 0u)
+                << problem;
+        }
+    }
+    // A nozzle wider than the shell (the tube side's sits on a channel of the
+    // shell's diameter) names its field.
+    kv::KALVOST k;
+    k.Dplast = 0.4f;
+    k.Dtrubo = 0.025f;
+    k.sT = 0.032f;
+    k.sL = 0.02771f;
+    k.Chod = 2;
+    k.Ntrub = 98;
+    k.HrdloPli = k.HrdloPlo = k.HrdloTri = 0.1f;
+    k.HrdloTro = 1e38f;
+    EXPECT_EQ(kv::bundleFitProblem(k), "Průměr výstupního hrdla trubky (1E+38 m) je větší než průměr pláště (0.4 m).");
+    k.HrdloTro = 0.4f;
+    EXPECT_EQ(kv::bundleFitProblem(k), "");
+}

@@ -22,6 +22,7 @@ inline std::string componentName(int32_t number)
 
 class RecordingMixture final : public kv::Smes {
 public:
+    std::unique_ptr<kv::Smes> clone() const override { return std::make_unique<RecordingMixture>(*this); }
     std::vector<std::string>* log = nullptr;  // shared between both sides when wanted
     std::string side;                         // prefix of the log lines
     std::vector<int32_t> numbers;             // numbers[i-1]: component i

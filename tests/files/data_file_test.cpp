@@ -33,7 +33,7 @@ void fillExample(KALVOST& k, Recorders r)
     k.L = 3;
     k.Plocha = 12.5f;
     k.Chod = 2;
-    k.Ntrub = 100;
+    k.Ntrub = 60;  // what the 0.325 m shell holds (the catalogue row 325225)
     k.sT = 0.032f;
     k.sL = 0.0277f;
     k.Zneci = 0.0002f;
@@ -58,7 +58,7 @@ void fillExample(KALVOST& k, Recorders r)
     k.Tr->m = 2.5;
     k.Pl->m = 3.1;
     k.Tr->P = 300000;
-    k.Pl->P = 250000;
+    k.Pl->P = 10000000;  // steam in the shell: its pressure drop below half of it, in the 159 mm catalogue shells too
     r.tube->numbers = {1, 2};
     k.Tr->setXh(1, 0.6);
     k.Tr->setXm(1, 0.7);
@@ -71,11 +71,11 @@ void fillExample(KALVOST& k, Recorders r)
 
 const char* const kGood =
     "\"Chladič\",\"12\",3,850.5,150000,0.4,0.8,20,35,90,70\r\n"
-    "0.325,0.021,0.025,3,12.5,2,100,0.032,0.0277,0.0002,1E-05\r\n"
+    "0.325,0.021,0.025,3,12.5,2,60,0.032,0.0277,0.0002,1E-05\r\n"
     "0.3,0.75,10,11,0,#TRUE#,#FALSE#\r\n"
     "0.08,0.08,0.1,0.1,0.0001,0.5,46,1\r\n"
     ",,,,1,1,1,,1\r\n"
-    "2.5,3.1,300000,250000\r\n"
+    "2.5,3.1,300000,10000000\r\n"
     "2\r\n"
     "1,\"voda\",0.6,0.7\r\n"
     "2,\"methanol\",0.4,0.3\r\n"
@@ -395,7 +395,7 @@ void expectSameBd(const KALVOST& a, const KALVOST& b, const std::string& what)
     for (auto m : {&ShellClearances::shellBaffle, &ShellClearances::tubeBaffle, &ShellClearances::bundleShell,
                    &ShellClearances::sealingPairs})
         EXPECT_EQ(a.Vule.*m, b.Vule.*m) << what;
-    EXPECT_EQ(a.BdBilance, b.BdBilance) << what;
+    EXPECT_EQ(a.PlastMetoda, b.PlastMetoda) << what;
 }
 
 }  // namespace
@@ -412,8 +412,10 @@ TEST(DataFile, BellDelawareRecordIsWrittenOnlyWhenSetAndReadsBack)
         {"nothing set", {}, false, ""},
         {"one clearance", {0.0035, {}, {}, {}}, false, "\"Bell-Delaware\",0.0035,,,,#FALSE#\r\n"},
         {"strips only", {{}, {}, {}, 2.0}, false, "\"Bell-Delaware\",,,,2,#FALSE#\r\n"},
-        {"the choice only", {}, true, "\"Bell-Delaware\",,,,,#TRUE#\r\n"},
-        {"everything", {0.0042, 0.0004, 0.05, 3.0}, true, "\"Bell-Delaware\",0.0042,0.0004,0.05,3,#TRUE#\r\n"},
+        // The method by name, and the clearance record's choice for older builds.
+        {"the choice only", {}, true, "\"Bell-Delaware\",,,,,#TRUE#\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n"},
+        {"everything", {0.0042, 0.0004, 0.05, 3.0}, true,
+         "\"Bell-Delaware\",0.0042,0.0004,0.05,3,#TRUE#\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n"},
         {"zero is a value, not the default", {{}, 0.0, {}, {}}, false, "\"Bell-Delaware\",,0,,,#FALSE#\r\n"},
     };
     for (const Case& c : cases) {
@@ -422,14 +424,14 @@ TEST(DataFile, BellDelawareRecordIsWrittenOnlyWhenSetAndReadsBack)
         KALVOST a;
         fillExample(a, useRecorders(a));
         a.Vule = c.vule;
-        a.BdBilance = c.drives;
+        a.PlastMetoda = c.drives ? "Bell-Delaware" : "KV";
         a.UlozData(dir.file("a.dat"));
         EXPECT_EQ(readBytes(dir.file("a.dat")), std::string(kGood) + c.record) << c.what;
 
         KALVOST b;
         useRecorders(b);
         b.Vule.tubeBaffle = 0.001;  // from an earlier exchanger: the file's own replace it
-        b.BdBilance = !c.drives;
+        b.PlastMetoda = c.drives ? "KV" : "Bell-Delaware";
         b.NactiData(dir.file("a.dat"));
         EXPECT_EQ(b.NactiVysledek, 0) << c.what;
         EXPECT_TRUE(io.texts().empty()) << c.what << ": " << io.texts().front();
@@ -476,7 +478,7 @@ TEST(DataFile, WhatFollowsTheCompositionsIsReadOnlyWhenItIsTheRecord)
         EXPECT_EQ(k.Vule.shellBaffle, c.read ? std::optional<double>(0.005) : std::nullopt) << c.what;
         EXPECT_EQ(k.Vule.sealingPairs, c.read ? std::optional<double>(1.0) : std::nullopt) << c.what;
         EXPECT_FALSE(k.Vule.tubeBaffle.has_value()) << c.what;
-        EXPECT_EQ(k.BdBilance, c.read) << c.what;
+        EXPECT_EQ(k.PlastMetoda, c.read ? "Bell-Delaware" : "KV") << c.what;
     }
 }
 
@@ -509,7 +511,7 @@ TEST(DataFile, DamagedBellDelawareRecordRefusesTheFileAndReplacesNothing)
         k.setIPOM(1, 1);
         k.Tr->m = 9;
         k.Vule.bundleShell = 0.03;
-        k.BdBilance = true;
+        k.PlastMetoda = "Bell-Delaware";
         k.NactiVysledek = 0;
         k.NactiData(dir.file("a.dat"));
         EXPECT_EQ(k.NactiVysledek, -1) << c.record;
@@ -522,7 +524,92 @@ TEST(DataFile, DamagedBellDelawareRecordRefusesTheFileAndReplacesNothing)
         EXPECT_EQ(k.Tr->m, 9) << c.record;
         EXPECT_EQ(k.Vule.bundleShell, 0.03) << c.record;
         EXPECT_FALSE(k.Vule.shellBaffle.has_value()) << c.record;
-        EXPECT_TRUE(k.BdBilance) << c.record;
+        EXPECT_EQ(k.PlastMetoda, "Bell-Delaware") << c.record;
         EXPECT_TRUE(log.empty()) << c.record << ": no mixture was touched";
     }
+}
+
+// Every text a save writes loads back: the writer and the reader refuse the same
+// texts, over 200 characters or with a control character the reader takes for a
+// binary file. A 1.1 MB name used to be saved into a file no load would open.
+TEST(DataFile, TheSaveRefusesEveryTextTheLoadRefuses)
+{
+    std::string longest;
+    for (int i = 0; i < 200; ++i)
+        longest += "ř";  // 200 characters of 2 bytes each: the limit counts characters
+    const struct {
+        const char* what;
+        std::string KALVOST::*member;
+        std::string text;
+        const char* problem;  // "" when the text saves
+    } cases[] = {
+        {"200 characters", &KALVOST::Nazev, longest, ""},
+        {"tab", &KALVOST::Kod, "A\t1", ""},
+        {"201 characters", &KALVOST::Nazev, longest + "x", "Označení aparátu je delší než 200 znaků (má 201)."},
+        {"1.1 MB", &KALVOST::Nazev, std::string(1100000, 'x'), "Označení aparátu je delší než 200 znaků (má 1100000)."},
+        {"control character", &KALVOST::Kod, "A\x01", "Kódové značení obsahuje řídicí znak (kód 1), datový soubor jej neuloží."},
+        {"NUL", &KALVOST::Kod, std::string("A\0B", 3), "Kódové značení obsahuje řídicí znak (kód 0), datový soubor jej neuloží."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string target = dir.file("a.dat");
+        ScriptedIO io;
+        KALVOST a;
+        fillExample(a, useRecorders(a));
+        a.*c.member = c.text;
+        a.UlozData(target);
+        if (*c.problem) {
+            EXPECT_EQ(a.UlozVysledek, -1);
+            ASSERT_EQ(io.boxes().size(), 1u);
+            EXPECT_EQ(io.boxes()[0].text, std::string("Datový soubor nebyl uložen.\r\n") + c.problem);
+            EXPECT_EQ(io.boxes()[0].icon, Icon::Error);
+            EXPECT_FALSE(std::filesystem::exists(target));
+            // The same text in a file (written by hand) is refused by the load.
+            std::string text = kGood;
+            const std::string field = c.member == &KALVOST::Nazev ? "\"Chladič\"" : "\"12\"";
+            text.replace(text.find(field), field.size(), "\"" + c.text + "\"");
+            writeBytes(target, text);
+            io.clear();
+            KALVOST b;
+            useRecorders(b);
+            b.Nazev = "dosavadní";
+            b.NactiData(target);
+            EXPECT_EQ(b.NactiVysledek, -1);
+            ASSERT_EQ(io.boxes().size(), 1u);
+            EXPECT_EQ(b.Nazev, "dosavadní");  // nothing of the file is taken
+            // A control character makes the whole file binary to the reader, and
+            // 1.1 MB is over its size limit.
+            const bool binary =
+                c.text.find_first_of(std::string("\0\x01", 2)) != std::string::npos || c.text.size() > (1 << 20);
+            EXPECT_EQ(io.boxes()[0].text, binary ? std::string("Načítaný soubor má nesprávnou strukturu!")
+                                                 : std::string("Načítaný soubor nelze použít.\r\n") + c.problem);
+            continue;
+        }
+        EXPECT_EQ(a.UlozVysledek, 0);
+        EXPECT_TRUE(io.boxes().empty());
+        KALVOST b;
+        useRecorders(b);
+        b.NactiData(target);
+        EXPECT_EQ(b.NactiVysledek, 0);
+        EXPECT_TRUE(io.boxes().empty());
+        EXPECT_EQ(b.*c.member, c.text);
+    }
+}
+
+TEST(DataFile, AComponentNameOverTheLimitRefusesTheFile)
+{
+    TempDir dir;
+    std::string text = kGood;
+    text.replace(text.find("\"methanol\""), 10, "\"" + std::string(201, 'm') + "\"");
+    writeBytes(dir.file("a.dat"), text);
+    ScriptedIO io;
+    KALVOST k;
+    useRecorders(k);
+    k.NactiData(dir.file("a.dat"));
+    EXPECT_EQ(k.NactiVysledek, -1);
+    ASSERT_EQ(io.boxes().size(), 1u);
+    EXPECT_EQ(io.boxes()[0].text,
+              "Načítaný soubor nelze použít.\r\nNázev složky č. 2 v trubkách je delší než 200 znaků (má 201).");
+    EXPECT_EQ(k.Nazev, "");
 }

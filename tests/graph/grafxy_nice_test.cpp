@@ -141,6 +141,5 @@ TEST_F(GrafXYNice, ConstantSeriesIsStillAZeroRange)
     g.NiceAxes = true;
     add(g, {1, 2, 3}, {2, 2, 2});
     EXPECT_FALSE(g.Draw(canvas));
-    ASSERT_EQ(io.boxes().size(), 1u);
-    EXPECT_EQ(io.boxes()[0].text, "Rozsah osy X nebo Y je nulový!");
+    EXPECT_TRUE(io.boxes().empty());  // the window says why (kTextZeroRange)
 }

@@ -311,10 +311,7 @@ TEST_F(GrafXYDraw, ZeroRangeIsReportedAndNothingDrawn)
         if (!y.empty())
             add(g, x, y);
         EXPECT_FALSE(g.Draw(rc));
-        ASSERT_EQ(io.boxes().size(), 1u);
-        EXPECT_EQ(io.boxes()[0].text, "Rozsah osy X nebo Y je nulový!");
-        EXPECT_EQ(io.boxes()[0].title, "GrafXY");
-        EXPECT_EQ(io.boxes()[0].icon, Icon::Error);
+        EXPECT_TRUE(io.boxes().empty());  // the window says why (kTextZeroRange)
         EXPECT_TRUE(rc.ops.empty());
     }
     // The caller's own range makes a constant series drawable.

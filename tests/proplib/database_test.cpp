@@ -129,11 +129,9 @@ TEST_F(DatabaseFile, MissingDatabaseMakesNactiFydFailWithAMessageNamingTheFile)
     m->ZadejSlozku(1, 1);
     m->ZadejSlozku(2, 0);
     EXPECT_EQ(m->NactiFyd(), 0);
-    ASSERT_EQ(io.boxes().size(), 1u);
-    const MessageBoxRequest box = io.boxes()[0];
-    EXPECT_EQ(box.title, "KV");
-    EXPECT_EQ(box.icon, Icon::Error);
-    EXPECT_NE(box.text.find(path), std::string::npos) << box.text;
+    // The library shows nothing; the reason names the file for the caller to show.
+    EXPECT_TRUE(io.boxes().empty());
+    EXPECT_NE(m->lastError().find(path), std::string::npos) << m->lastError();
 
     // The properties refuse with a run-time error that names the file, not a crash.
     Vec22 x{};
@@ -154,8 +152,8 @@ TEST_F(DatabaseFile, DamagedDatabaseMakesNactiFydFailAndARepairedOneIsReadAgain)
     auto m = createMixture();
     m->ZadejSlozku(1, 32);
     EXPECT_EQ(m->NactiFyd(), 0);
-    ASSERT_EQ(io.boxes().size(), 1u);
-    EXPECT_NE(io.boxes()[0].text.find("truncated.txt"), std::string::npos);
+    EXPECT_TRUE(io.boxes().empty());
+    EXPECT_NE(m->lastError().find("truncated.txt"), std::string::npos) << m->lastError();
 
     // The same request after the file has been put right succeeds.
     use(fixture("valid_small.txt"));

@@ -130,9 +130,8 @@ TEST(MixtureList, UnknownComponentNumberFailsNactiFydWithItsNumberNamed)
     m->ZadejSlozku(1, 1);
     m->ZadejSlozku(2, 4711);
     EXPECT_EQ(m->NactiFyd(), 0);
-    ASSERT_EQ(io.boxes().size(), 1u);
-    EXPECT_EQ(io.boxes()[0].icon, Icon::Error);
-    EXPECT_NE(io.boxes()[0].text.find("4711"), std::string::npos);
+    EXPECT_TRUE(io.boxes().empty());
+    EXPECT_NE(m->lastError().find("4711"), std::string::npos) << m->lastError();
     // Repairing the entry is enough.
     m->ZadejSlozku(2, 42);
     EXPECT_NE(m->NactiFyd(), 0);

@@ -95,9 +95,38 @@ def test_bell_delaware_input_goes_through_json(tmp_path):
     assert doc2["KALVOST"]["Vule"] == doc["KALVOST"]["Vule"]
     assert close(doc2["BellDelaware"], doc["BellDelaware"])
     # Without the members an older JSON leaves the defaults.
-    del doc["KALVOST"]["Vule"], doc["KALVOST"]["BdBilance"]
+    del doc["KALVOST"]["Vule"], doc["KALVOST"]["PlastMetoda"]
     ex = kv.Exchanger.from_dict(doc)
     assert ex.to_dict()["KALVOST"]["Vule"] == {k: None for k in doc2["KALVOST"]["Vule"]}
+
+
+def test_shell_method_by_name(tmp_path):
+    ex = kv.load(str(VODA))
+    assert ex["PlastMetoda"] == "KV"
+    ex.solve()
+    own = ex["Alfao"]
+    ex.set("PlastMetoda", "Bell-Delaware")
+    assert ex["PlastMetoda"] == "Bell-Delaware"
+    ex.solve()
+    d = ex.to_dict()
+    assert d["BellDelaware"]["drivesBalance"] and ex["Alfao"] == pytest.approx(d["BellDelaware"]["h"], rel=1e-9)
+    assert ex["Alfao"] != pytest.approx(own)
+    # The name is saved with the exchanger and the method set back by name.
+    f = tmp_path / "bd.dat"
+    ex.save(str(f))
+    assert '"PlastMetoda",1,"Bell-Delaware"' in f.read_text(encoding="utf-8")
+    assert kv.load(str(f))["PlastMetoda"] == "Bell-Delaware"
+    ex.set("PlastMetoda", "KV")
+    ex.solve()
+    assert ex["Alfao"] == pytest.approx(own, rel=1e-9)
+    # BdBilance, the older member, is no longer in the record: it would disagree with PlastMetoda.
+    with pytest.raises(KeyError):
+        ex["BdBilance"]
+    with pytest.raises(kv.KVError, match="Neznámý člen KALVOST.BdBilance"):
+        ex.set("BdBilance", True)
+    with pytest.raises(kv.KVError, match="metoda „Kern“ není známá"):
+        ex.set("PlastMetoda", "Kern")
+    assert ex["PlastMetoda"] == "KV"
 
 
 def _edited(path, value):
@@ -136,6 +165,27 @@ def _edited(path, value):
         (("KALVOST", "BdBilance"), "ano", "Člen KALVOST.BdBilance má být logická hodnota, je text."),
         (("KALVOST", "Tr", "slozky"), [{"CisloSlozky": 1, "Xh": 1}],
          "Chybí člen KALVOST.Tr.slozky[0].Xm."),
+        # What the data file could not hold, or the library takes only with its own exception.
+        pytest.param(("KALVOST", "L"), 10**400,
+                     "Člen KALVOST.L: číslo " + "1" + "0" * 39 + "… je mimo rozsah (nejvýše ±1.8e308).", id="L-10**400"),
+        pytest.param(("KALVOST", "L"), 1e39, "Člen KALVOST.L je mimo rozsah čísla s jednoduchou přesností (nejvýše ±3.4e38).",
+                     id="L-1e39"),
+        # (an id of its own: pytest puts the test's id into the environment of kvcalc)
+        pytest.param(("KALVOST", "Nazev"), "x" * 1_100_000, "Člen KALVOST.Nazev je delší než 200 znaků (má 1100000).",
+                     id="Nazev-1.1MB"),
+        pytest.param(("KALVOST", "Kod"), "č" * 201, "Člen KALVOST.Kod je delší než 200 znaků (má 201).", id="Kod-201"),
+        pytest.param(("KALVOST", "Tr", "Nazev"), "p" * 201, "Člen KALVOST.Tr.Nazev je delší než 200 znaků (má 201).",
+                     id="Tr.Nazev-201"),
+        pytest.param(("KALVOST", "Pl", "slozky", 0, "Nazev"), "s" * 201,
+                     "Člen KALVOST.Pl.slozky[0].Nazev je delší než 200 znaků (má 201).", id="slozky.Nazev-201"),
+        pytest.param(("KALVOST", "Kod"), "a\x01", "Člen KALVOST.Kod obsahuje řídicí znak (kód 1), datový soubor jej neuloží.",
+                     id="Kod-control"),
+        pytest.param(("KALVOST", "Nazev"), "x\0.dat", "Člen KALVOST.Nazev obsahuje znak NUL.", id="Nazev-NUL"),
+        # Python's json writes these for floats that are not finite.
+        pytest.param(("KALVOST", "L"), float("nan"), "Člen KALVOST.L: NaN není číslo JSON, zadejte konečné číslo.",
+                     id="L-nan"),
+        pytest.param(("KALVOST", "Tr", "m"), float("-inf"),
+                     "Člen KALVOST.Tr.m: Infinity není číslo JSON, zadejte konečné číslo.", id="Tr.m--inf"),
     ],
 )
 def test_json_input_refuses_with_a_czech_message(path, value, message, tmp_path):
@@ -159,6 +209,39 @@ def test_json_input_refuses_what_is_not_json(tmp_path):
         kv.Exchanger.from_json("[1, 2")
     code, _, err = kvcalc("--json-vstup", tmp_path / "chybi.json")
     assert code == 2 and "neexistuje" in err
+
+
+@pytest.mark.parametrize(
+    "edit, message",
+    [
+        (lambda t: t.replace('"L": 4', '"L": 1e400'), "Člen KALVOST.L: číslo 1e400 je mimo rozsah (nejvýše ±1.8e308)."),
+        (lambda t: t.replace('"m": 8', '"m": -8e999'),
+         "Člen KALVOST.Tr.m: číslo -8e999 je mimo rozsah (nejvýše ±1.8e308)."),
+        (lambda t: t.replace('"L": 4', '"L": 4, "L": 5'), "Člen KALVOST.L je v JSON uveden dvakrát."),
+        (lambda t: t.replace('"Xh": 1', '"Xh": 1, "Xh": 0.5', 1), "Člen KALVOST.Tr.slozky[0].Xh je v JSON uveden dvakrát."),
+        (lambda t: t.replace('"status": {', '"status": {"exitCode": 0, ', 1), "Člen JSON.status.exitCode je v JSON uveden dvakrát."),
+        (lambda t: t.replace('"L": 4', '"L\\u0000x": 4'), "Název členu v KALVOST obsahuje znak NUL."),
+        (lambda t: json.dumps(json.loads(t)["KALVOST"]).replace('"L": 4', '"L": 4, "L": 4'),
+         "Člen KALVOST.L je v JSON uveden dvakrát."),
+    ],
+    ids=["1e400", "-8e999", "twice", "twice-in-a-component", "twice-in-the-status", "nul-in-a-name", "record-alone"],
+)
+def test_json_text_the_library_would_take_or_throw_on_is_the_loads_refusal(edit, message, tmp_path):
+    _, out, _ = kvcalc("--json", VODA)
+    text = edit(out)
+    assert text != out
+    with pytest.raises(kv.KVError) as e:
+        kv.Exchanger.from_json(text)
+    assert e.value.text == message
+    f = tmp_path / "spatny.json"
+    f.write_text(text, encoding="utf-8")
+    # kvcalc: exit 2, the KV: line and, asked for, the JSON status with the load's box.
+    code, out2, err = kvcalc("--json", "--json-vstup", f)
+    assert code == 2
+    assert f"KV: Načíst JSON: {message}\n" in err
+    doc = json.loads(out2)
+    assert doc["status"]["exitCode"] == 2 and doc["status"]["loaded"] is False
+    assert doc["messages"] == [{"title": "Načíst JSON", "icon": "chyba", "text": message}]
 
 
 def test_a_composition_no_mixture_can_have_is_refused_by_the_data_file_checks():
@@ -211,6 +294,81 @@ def test_set_field_refuses_what_the_window_refuses(key, text, fragment):
     if before is not None:
         code, _, _ = kvcalc("--pole", f"{key}={text}", VODA)
         assert code == 2
+
+
+def _refuse_set_field(ex, key, text):
+    with pytest.raises(kv.KVError):
+        ex.set_field(key, text)
+
+
+def _refuse_set(ex, member, value):
+    with pytest.raises(kv.KVError):
+        ex.set(member, value)
+
+
+@pytest.mark.parametrize(
+    "refused",
+    [
+        lambda ex: _refuse_set_field(ex, "txtPar(0)", "abc"),
+        lambda ex: _refuse_set_field(ex, "txtPar(2)", "20 s"),
+        lambda ex: _refuse_set_field(ex, "txtPark(6)", "0.001"),     # a pitch below the tube diameter
+        lambda ex: _refuse_set_field(ex, "txtZnac", "x" * 201),
+        lambda ex: _refuse_set(ex, "L", "dlouhá"),
+        lambda ex: _refuse_set(ex, "L", 10**400),
+        lambda ex: _refuse_set(ex, "Nazev", "x" * 1_100_000),
+        lambda ex: _refuse_set(ex, "Tr.slozky", [{"CisloSlozky": 1, "Xh": 1.5, "Xm": 1}]),  # refused by the data-file checks
+    ],
+    ids=["not-a-number", "wrong-unit", "construction-check", "name-too-long", "wrong-type", "1e400", "1.1-MB-name",
+         "composition"],
+)
+def test_a_refused_write_leaves_the_exchanger_as_it_was(refused):
+    ex = kv.load(str(VODA))
+    ex.set_field("txtPar(1)", "5")     # typed, not yet in the record
+    first = ex.solve()
+    before = ex.to_dict()
+    fields = {k: ex.field(k) for k in ("txtPar(0)", "txtPar(1)", "txtPar(2)", "txtPark(6)", "txtZnac", "lblStav")}
+    refused(ex)
+    assert ex.to_dict() == before
+    assert {k: ex.field(k) for k in fields} == fields
+    # Still usable: the next solve is the one a fresh exchanger in the same state gives.
+    again = ex.solve()
+    other = kv.load(str(VODA))
+    other.set_field("txtPar(1)", "5")
+    other.solve()
+    assert again.converged and first.converged
+    assert repr(again) == repr(other.solve())
+
+
+def test_a_nul_in_a_path_is_refused(tmp_path):
+    target = tmp_path / "x.dat"
+    target.write_bytes(VODA.read_bytes())
+    with pytest.raises(kv.KVError, match="obsahuje znak NUL"):
+        kv.load(str(target) + "\0junk")
+    ex = kv.load(str(target))
+    with pytest.raises(kv.KVError, match="obsahuje znak NUL"):
+        ex.save(str(tmp_path / "y.dat") + "\0junk")
+    assert not (tmp_path / "y.dat").exists()
+    task = SOURCE / "data" / "priklady" / "navrh-voda-voda.json"
+    with pytest.raises(kv.KVError, match="obsahuje znak NUL"):
+        kv.navrh(str(task) + "\0junk")
+    with pytest.raises(kv.KVError, match="obsahuje znak NUL"):
+        kv.Exchanger(data_dir=str(SOURCE / "data") + "\0junk")
+
+
+def test_the_window_refuses_a_name_the_data_file_could_not_hold(tmp_path):
+    ex = kv.load(str(VODA))
+    ex.set_field("txtZnac", "ř" * 200)
+    ex.set_field("txtKod", "K-1")
+    f = tmp_path / "dlouhy.dat"
+    ex.save(str(f))
+    assert kv.load(str(f)).field("txtZnac") == "ř" * 200
+    with pytest.raises(kv.KVError) as e:
+        ex.set_field("txtZnac", "ř" * 201)
+    assert e.value.text == "Pole „Označení aparátu“ je delší než 200 znaků (má 201)."
+    with pytest.raises(kv.KVError, match="Pole „Kódové značení“ obsahuje řídicí znak"):
+        ex.set_field("txtKod", "K\x02")
+    code, _, err = kvcalc("--pole", "txtZnac=" + "x" * 201, VODA)
+    assert code == 2 and "je delší než 200 znaků" in err
 
 
 def test_errors_carry_kv_number_and_czech_text(tmp_path):

@@ -1,4 +1,5 @@
 #include "base/RunError.h"
+#include "calc/Display.h"
 #include "report/Report.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "files/RecordingMixture.h"
 #include "proplib/Utility.h"
+#include "calc/Display.h"
 #include "report/Report.h"
 
 #include <gtest/gtest.h>

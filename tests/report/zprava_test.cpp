@@ -3,6 +3,7 @@
 #include "files/RecordingMixture.h"
 #include "proplib/Utility.h"
 #include "report/DruhyNazor.h"
+#include "calc/Display.h"
 #include "report/Report.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,22 @@ using namespace kv;
 using namespace kvtest;
 
 namespace {
+
+// The result fields as the window left them, as the report takes them.
+ResultTexts textsOf(const FormKV& f)
+{
+    ResultTexts t;
+    for (size_t i = 0; i < t.construction.size(); ++i)
+        t.construction[i] = f.textOf("txtPark", static_cast<int>(i));
+    for (size_t i = 0; i < t.properties.size(); ++i)
+        t.properties[i] = f.textOf("txtSl", static_cast<int>(i));
+    for (size_t i = 0; i < t.transfer.size(); ++i)
+        t.transfer[i] = f.textOf("txtTr", static_cast<int>(i));
+    for (size_t i = 0; i < t.pressureDrop.size(); ++i)
+        t.pressureDrop[i] = f.textOf("txtDp", static_cast<int>(i));
+    return t;
+}
+
 
 std::string F(double x) { return formatNumber(x); }
 std::string F(float x) { return formatNumber(x); }
@@ -200,7 +217,7 @@ struct Report : ::testing::Test {
 TEST_F(Report, LayoutLineByLine)
 {
     std::string text;
-    SestavZpravu(f, k, text);
+    SestavZpravu(k, textsOf(f), text);
     const auto got = splitCrLf(text);
     const auto want = expectedLines();
     for (size_t i = 0; i < std::min(got.size(), want.size()); ++i)
@@ -215,7 +232,7 @@ TEST_F(Report, LayoutLineByLine)
 TEST_F(Report, CaptionsAreTheLabelsOwn)
 {
     std::string text;
-    SestavZpravu(f, k, text);
+    SestavZpravu(k, textsOf(f), text);
     for (const char* line : {"Průměr pláště\t\t\t\t", "Průměr trubky vnitřní nebo sílu stěny záporně\t",
                              "Termická \"účinnost\" výměníku P\t\t", "Mezerovitost svazku\t\t\t"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -230,7 +247,7 @@ TEST_F(Report, CaptionsAreTheLabelsOwn)
 TEST_F(Report, ShellSideBlockHasTheFourInsertedLines)
 {
     std::string text;
-    SestavZpravu(f, k, text);
+    SestavZpravu(k, textsOf(f), text);
     const auto lines = splitCrLf(text);
     size_t start = 0;
     for (size_t i = 0; i < lines.size(); ++i)
@@ -250,9 +267,9 @@ TEST_F(Report, ShellSideBlockHasTheFourInsertedLines)
 TEST_F(Report, SecondReportFollowsTheFormFeed)
 {
     std::string text = "předchozí";
-    SestavZpravu(f, k, text);
+    SestavZpravu(k, textsOf(f), text);
     const size_t first = text.size();
-    SestavZpravu(f, k, text);
+    SestavZpravu(k, textsOf(f), text);
     EXPECT_EQ(text.rfind("předchozí", 0), 0u);
     EXPECT_EQ(text[first - 1], '\f');
     const std::string title = "VÝPOČET TRUBKOVÉHO VÝMĚNÍKU\r\n";
@@ -266,7 +283,7 @@ TEST_F(Report, CodeGetsThreeDigitsWhenNumeric)
     for (auto [kod, shown] : {std::pair{"12", "012"}, {"7", "007"}, {"A1", "A1"}, {"1234", "1234"}, {"", ""}}) {
         k.Kod = kod;
         std::string text;
-        SestavZpravu(f, k, text);
+        SestavZpravu(k, textsOf(f), text);
         EXPECT_NE(text.find(std::string("KodZn.:  ") + shown + "\t\t"), std::string::npos) << kod;
     }
 }
@@ -275,7 +292,7 @@ TEST_F(Report, OneLinePerComponent)
 {
     mix.tube->numbers.assign(19, 2);
     std::string text;
-    SestavZpravu(f, k, text);
+    SestavZpravu(k, textsOf(f), text);
     const auto lines = splitCrLf(text);
     size_t i = 0;
     while (lines[i] != "Trubkový prostor\t\t\tXhmot\tXmol")
@@ -290,7 +307,7 @@ TEST_F(Report, FieldThatIsNotANumberStopsWithWhatWasWrittenKept)
     f.text("txtPark", 5).clear();
     std::string text;
     try {
-        SestavZpravu(f, k, text);
+        SestavZpravu(k, textsOf(f), text);
         FAIL() << "no error";
     } catch (const RunError& e) {
         EXPECT_EQ(e.number(), ErrTypeMismatch);

@@ -5,8 +5,10 @@
 // and 8 * 2^-24 of the duty for large ones.
 #include "base/DataPaths.h"
 #include "model/KALVOST.h"
+#include "model/TubeCount.h"
 #include "proplib/EquationSolver.h"
 #include "solver/Aplik.h"
+#include "calc/Refusals.h"
 #include "solver/SolveSteps.h"
 #include "support/ScriptedIO.h"
 
@@ -37,8 +39,12 @@ TEST(ConvergenceScale, EveryScaleConvergesWithinTheResolutionOfItsBalance)
         k.Ttrubo = std::round(k.Ttrubo - 3);
         k.Tplasto = std::round(k.Tplasto + 3);
         k.Plocha = static_cast<float>(k.Ntrub * kPi3 * k.Dtrubo * k.L);
-        // The shell grows with the bundle, so that its velocity stays the same.
+        // The shell grows with the bundle, so that its velocity stays the same,
+        // and is at least as wide as the design-data check needs for the bundle
+        // (the clearance weighs more in the small shells).
         k.Dplast = static_cast<float>(std::max(0.1, k.Dplast * std::sqrt(f)));
+        while (k.Ntrub > tubesThatFit(k.Dplast, k.Dtrubo, k.sT, k.sL, k.Uspor, k.Chod))
+            k.Dplast *= 1.02f;
         k.NstredT = static_cast<int16_t>(std::max(1.0, std::round(k.NstredT * std::sqrt(f))));
         k.NstredT = static_cast<int16_t>(std::min<double>(k.NstredT, std::floor(0.9 * k.Dplast / k.Dtrubo)));
 

@@ -63,7 +63,7 @@ TEST(RealMixtures, WaterWaterAndWaterEthanolConverge)
         SCOPED_TRACE(c.what);
         ScriptedIO io;
         KALVOST k;
-        waterWater(k);
+        waterWaterInShell(k);
         if (!realMixture(*k.Tr, c.tube) || !realMixture(*k.Pl, {{1, 1.0}}))
             GTEST_FAIL() << "the shipped component database did not load";
         k.setIPOM(4, 1), k.setIPOM(5, 1), k.setIPOM(6, 1);

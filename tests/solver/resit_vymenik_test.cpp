@@ -34,7 +34,7 @@ TEST(ResitVymenik, RefusalsReturnTheirCodes)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {4, 5, 6});
     k.L = 0.04f;
     EXPECT_EQ(k.ResitVymenik(), std::optional<int16_t>(4));
@@ -47,11 +47,8 @@ TEST(ResitVymenik, RefusalsReturnTheirCodes)
     k.setIPOM(0, 0);
     useFakeMixtures(k, {}, FakeProps{.muL = -6e-4});
     EXPECT_EQ(k.ResitVymenik(), std::nullopt);
-    ASSERT_EQ(io.texts().size(), 4u);
-    EXPECT_EQ(io.texts()[0], kTextUnrealConstruction);
-    EXPECT_EQ(io.texts()[1], kTextUnrealBaseData);
-    EXPECT_EQ(io.texts()[2].substr(0, 20), std::string(kTextBadUnknowns).substr(0, 20));
-    EXPECT_EQ(io.texts()[3], kTextNegativeShellRe);
+    // The record's solve shows nothing: its caller says what a code means.
+    EXPECT_TRUE(io.boxes().empty());
     // Nothing was solved: the members keep the entered data.
     EXPECT_EQ(k.Ttrubo, 50.0f);
     EXPECT_EQ(k.Q, 400000.0f);
@@ -61,7 +58,7 @@ TEST(ResitVymenik, RatingConvergesToAllThreeBalances)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {4, 5, 6});  // both outlets and the duty
     EXPECT_EQ(k.ResitVymenik(), std::optional<int16_t>(0));
     EXPECT_TRUE(io.boxes().empty());
@@ -84,7 +81,7 @@ TEST(ResitVymenik, DesignFindsTheArea)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {5, 6, 7});  // shell outlet, duty, area; the tube outlet 50 °C is given
     k.Plocha = 20;
     EXPECT_EQ(k.ResitVymenik(), std::optional<int16_t>(0));
@@ -93,40 +90,39 @@ TEST(ResitVymenik, DesignFindsTheArea)
     EXPECT_NEAR(k.Tplasto, 20 + 12540.0 * 30 / 16720, 1e-4);
     // Area and length agree.
     EXPECT_NEAR(k.Plocha, 100 * kPi3 * 0.025f * k.L, 1e-5 * k.Plocha);
+    // About 25 m2 (the 0.4 m shell's cross flow is slow): far from the 20 m2
+    // estimate and from any degenerate root.
     EXPECT_GT(k.Plocha, 1.0f);
-    EXPECT_LT(k.Plocha, 23.6f);
+    EXPECT_LT(k.Plocha, 30.0f);
 }
 
-TEST(ResitVymenik, IterationLimitWritesTheLastIterateBack)
+TEST(ResitVymenik, IterationLimitKeepsTheEstimates)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {4, 5, 6});
     k.Ttrubo = 79;
     k.Tplasto = 21;
     k.Q = 1000;
     EXPECT_EQ(k.ResitVymenik(1), std::optional<int16_t>(1));
-    ASSERT_EQ(io.boxes().size(), 1u);
-    EXPECT_EQ(io.boxes()[0].text.rfind("Překročen max.počet iterací\r\nSuma reziduí = ", 0), 0u) << io.boxes()[0].text;
-    EXPECT_EQ(io.boxes()[0].icon, Icon::Information);
-    EXPECT_EQ(k.Ttrubo, static_cast<float>(k.xx(5)));
-    EXPECT_EQ(k.Q, static_cast<float>(k.xx(7)));
-    EXPECT_NE(k.Q, 1000.0f);
+    EXPECT_TRUE(io.boxes().empty());
+    // The members keep the estimates; the vector holds the final iterate.
+    EXPECT_EQ(k.Ttrubo, 79.0f);
+    EXPECT_EQ(k.Q, 1000.0f);
+    EXPECT_NE(k.xx(7), 1000.0);
 }
 
 TEST(ResitVymenik, DutyAndAreaNotConvergedKeepTheEstimates)
 {
     ScriptedIO io;
     KALVOST k;
-    waterWater(k);
+    waterWaterInShell(k);
     tick(k, {5, 6, 7});
     k.Plocha = 20;
     k.L = 2.5f;
     EXPECT_EQ(k.ResitVymenik(1), std::optional<int16_t>(1));
-    ASSERT_EQ(io.boxes().size(), 2u);
-    EXPECT_EQ(io.boxes()[1].text,
-              "Možná chybný odhad převedeného teplo na zadanou plochu?\r\nZadejte spíše menší odhad.");
+    EXPECT_TRUE(io.boxes().empty());
     EXPECT_EQ(k.Tplasto, 40.0f);
     EXPECT_EQ(k.Q, 400000.0f);
     EXPECT_EQ(k.Plocha, 20.0f);

@@ -5,6 +5,7 @@
 #include "correlations/Exchanger.h"
 #include "proplib/EquationSolver.h"
 #include "solver/Aplik.h"
+#include "calc/Refusals.h"
 #include "solver/SolveSteps.h"
 #include "support/ScriptedIO.h"
 

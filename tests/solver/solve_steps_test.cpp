@@ -1,5 +1,6 @@
 #include "correlations/Exchanger.h"
 #include "support/ScriptedIO.h"
+#include "calc/Refusals.h"
 #include "solver/SolveSteps.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,9 @@ TEST(SolveSteps, DesignDataLimits)
         {"Dplast 0.05",
          [](KALVOST& k) {
              k.Dplast = 0.05f;
-             k.NstredT = 1;  // a centre row that still fits
+             k.NstredT = 1;  // a centre row, a bundle and nozzles that still fit
+             k.Ntrub = 1;
+             k.HrdloPli = k.HrdloPlo = k.HrdloTri = k.HrdloTro = 0.05f;
          },
          0, nullptr},
         {"L 0.0499", [](KALVOST& k) { k.L = 0.0499f; }, 4, kTextUnrealConstruction},
@@ -42,8 +45,8 @@ TEST(SolveSteps, DesignDataLimits)
         {"bore above the outside", [](KALVOST& k) { k.Dtrubi = 1.2f * k.Dtrubo; }, 4, kTextUnrealConstruction},
         {"no bore", [](KALVOST& k) { k.Dtrubi = 0; }, 4, kTextUnrealConstruction},
         {"wall thickness left negative", [](KALVOST& k) { k.Dtrubi = -0.002f; }, 4, kTextUnrealConstruction},
-        {"centre row just inside the shell", [](KALVOST& k) { k.NstredT = 11; }, 0, nullptr},
-        {"centre row as wide as the shell", [](KALVOST& k) { k.NstredT = 12; }, 4, kTextNegativeShellRe},
+        {"centre row just inside the shell", [](KALVOST& k) { k.NstredT = 15; }, 0, nullptr},
+        {"centre row as wide as the shell", [](KALVOST& k) { k.NstredT = 16; }, 4, kTextNegativeShellRe},
         {"centre row wider than the shell", [](KALVOST& k) { k.NstredT = 30; }, 4, kTextNegativeShellRe},
         {"baffle height 0.95", [](KALVOST& k) { k.hPrep = 0.95f; }, 0, nullptr},
         {"baffle height 0", [](KALVOST& k) { k.hPrep = 0; }, 0, nullptr},
@@ -60,7 +63,7 @@ TEST(SolveSteps, DesignDataLimits)
         SCOPED_TRACE(c.what);
         ScriptedIO io;
         KALVOST k;
-        waterWater(k);
+        waterWaterInShell(k);
         c.set(k);
         EXPECT_EQ(checkDesignData(k), c.code);
         if (c.box) {

@@ -105,6 +105,95 @@ TEST_F(ValidityTest, ImpossibleStatesAreFoundWithTheirMessage)
     }
 }
 
+TEST_F(ValidityTest, StatesNoExchangerCanBeInAreImpossible)
+{
+    // Water: critical temperature 647.1 K (data/components.txt), freezing point
+    // 0 °C, the margin below it 10 K. `entered`: the advice points at the input,
+    // not at the estimates (nothing sought led there).
+    struct Case {
+        const char* what;
+        std::function<void(KALVOST&)> change;
+        const char* message;
+        bool entered = false;
+    };
+    const std::vector<Case> cases = {
+        {"pure liquid above its critical temperature (an entered inlet)", [](KALVOST& r) { r.Tplasti = 1000; },
+         "Kapalina v plášti („voda“) má 1000.00 °C, nad svou kritickou teplotou 373.95 °C: kapalinou být nemůže.",
+         true},
+        {"pure liquid above its critical temperature (an outlet sought)", [](KALVOST& r) { r.Ttrubo = 374; },
+         "Kapalina v trubkách („voda“) má 374.00 °C, nad svou kritickou teplotou 373.95 °C"},
+        {"more than the margin below freezing", [](KALVOST& r) { r.Ttrubi = -10.5f; },
+         "Kapalina v trubkách má -10.50 °C, více než 10 K pod bodem tuhnutí 0.00 °C: kapalinou být nemůže.", true},
+        {"-60 °C", [](KALVOST& r) { r.Ttrubi = -60; }, "Kapalina v trubkách má -60.00 °C, více než 10 K", true},
+        {"5 K", [](KALVOST& r) { r.Ttrubi = -268.15f; }, "Kapalina v trubkách má -268.15 °C, více než 10 K", true},
+        {"a collapsed shell flow's outlet", [](KALVOST& r) { r.Tplasto = -255; },
+         "Kapalina v plášti má -255.00 °C, více než 10 K pod bodem tuhnutí 0.00 °C"},
+        {"pressure drop at the inlet pressure", [](KALVOST& r) { r.dPtr = 3e5; },
+         "Tlaková ztráta v trubkách 300 kPa není menší než tlak na vstupu 300 kPa: tlak na výstupu by byl pod nulou.",
+         true},
+        {"24.6 GPa on a 0.4 MPa inlet", [](KALVOST& r) { r.dPpl = 24.6e9; },
+         "Tlaková ztráta v plášti 24600000 kPa není menší než tlak na vstupu 400 kPa", true},
+        {"negative pressure drop", [](KALVOST& r) { r.dPpl = -5.0; },
+         "Tlaková ztráta v plášti vyšla -5 Pa, musí být nezáporná.", true},
+        {"pressure drop not a number", [](KALVOST& r) { r.dPtr = std::nan(""); },
+         "Tlaková ztráta v trubkách vyšla NaN Pa", true},
+        {"negative shell-side coefficient", [](KALVOST& r) { r.Alfao = -9.8e44; },
+         "Součinitel přestupu tepla vně trubek vyšel -9.8E+44 W/m2/K, musí být kladný.", true},
+        {"infinite tube-side coefficient", [](KALVOST& r) { r.Alfai = HUGE_VAL; },
+         "Součinitel přestupu tepla uvnitř trubek vyšel Inf W/m2/K", true},
+        {"overall coefficient zero", [](KALVOST& r) { r.Kprostup = 0; }, "Součinitel prostupu tepla vyšel 0 W/m2/K",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KALVOST r;
+        solvedExample(r);
+        c.change(r);
+        const Validity v = checkValidity(r);
+        EXPECT_FALSE(v.valid());
+        EXPECT_TRUE(anyContains(v.impossible, c.message)) << joined(v.impossible);
+        EXPECT_TRUE(v.warnings.empty()) << joined(v.warnings);
+        EXPECT_EQ(v.advice.rfind(c.entered ? "Opravte zadání" : "Změňte odhady neznámých", 0), 0u) << v.advice;
+    }
+    // Within the margins: 9.5 K below freezing and a drop just below the inlet
+    // pressure are warnings only.
+    k.Ttrubi = -9.5f;
+    k.dPtr = 2.99e5;
+    const Validity near = checkValidity(k);
+    EXPECT_TRUE(near.valid()) << joined(near.impossible);
+    EXPECT_TRUE(anyContains(near.warnings, "Proud v trubkách má -9.50 °C, pod bodem tuhnutí kapaliny 0.00 °C."));
+    EXPECT_TRUE(anyContains(near.warnings, "Tlaková ztráta v trubkách 299 kPa je 100 % tlaku na vstupu"));
+    // Before the pressure drops of this solution are computed, the record's are
+    // an earlier run's: they are not judged.
+    k.dPtr = 1e12;
+    EXPECT_TRUE(checkValidity(k, {}, PressureDrops::NotYet).valid());
+    EXPECT_FALSE(checkValidity(k).valid());
+}
+
+TEST(ValidityOfSolutions, AComponentAboveItsCriticalTemperatureInAMixtureIsAWarning)
+{
+    // The oil cooler's shell holds decane (critical 617.7 K, 344.55 °C) with
+    // dodecane (658 K): at 360 °C decane may be dissolved in the liquid, which
+    // the user is warned of; decane alone there is no liquid.
+    ScriptedIO io;
+    KALVOST k;
+    k.NactiData(findDataFile("priklady/olej-voda.dat"));
+    ASSERT_EQ(k.NactiVysledek, 0);
+    k.TrTyp = 1;
+    k.PlTyp = -1;
+    ASSERT_EQ(k.ResitVymenik(), std::optional<int16_t>(0));
+    k.Tplasti = 360;
+    const Validity mixture = checkValidity(k);
+    EXPECT_TRUE(mixture.valid()) << joined(mixture.impossible);
+    EXPECT_TRUE(anyContains(mixture.warnings, "Složka „dekan“ v plášti je při 360.00 °C nad svou kritickou teplotou"))
+        << joined(mixture.warnings);
+    k.Pl->setXm(1, 0);
+    k.Pl->setXm(2, 1);
+    const Validity pure = checkValidity(k);
+    EXPECT_TRUE(anyContains(pure.impossible, "Kapalina v plášti („dekan“) má 360.00 °C, nad svou kritickou teplotou"))
+        << joined(pure.impossible) << joined(pure.warnings);
+}
+
 TEST_F(ValidityTest, StepErrorsAreImpossibleAndAskForTheInput)
 {
     const std::vector<StepError> errors{{11, "Dělení nulou"}};
@@ -132,20 +221,17 @@ TEST_F(ValidityTest, QuestionableStatesAreWarningsWithTheirMessage)
              r.TrbP = 60.0;
          },
          "Plyn v plášti má 53.92 °C, pod rosným bodem 60.00 °C při tlaku na vstupu 0.4 MPa."},
-        {"liquid above its critical temperature",
-         [](KALVOST& r) {
-             r.Tplasti = 400;
-             r.Tplasto = 380;
-         },
-         "Složka „voda“ v plášti je při 400.00 °C nad svou kritickou teplotou"},
-        {"below the property data", [](KALVOST& r) { r.Ttrubi = -40; },
-         "Proud v trubkách (-40.00 až 47.13 °C) je mimo rozsah dat složky „voda“"},
+        {"above the property data", [](KALVOST& r) { r.Tplasti = 280; },
+         "Proud v plášti (53.92 až 280.00 °C) je mimo rozsah dat složky „voda“: měrná tepelná kapacita kapaliny "
+         "(0.01 až 260.00 °C)."},
         {"liquid below its freezing point", [](KALVOST& r) { r.Ttrubi = -5; },
          "Proud v trubkách má -5.00 °C, pod bodem tuhnutí kapaliny 0.00 °C."},
         {"tube wall below the freezing point", [](KALVOST& r) { r.Two = -3.0; },
          "Stěna trubky má v plášti -3.00 °C, pod bodem tuhnutí kapaliny 0.00 °C"},
-        {"pressure drop at the inlet pressure", [](KALVOST& r) { r.dPtr = 3e5; },
-         "Tlaková ztráta v trubkách 300 kPa není menší než tlak na vstupu 300 kPa."},
+        {"pressure drop of half the inlet pressure", [](KALVOST& r) { r.dPtr = 1.5e5; },
+         "Tlaková ztráta v trubkách 150 kPa je 50 % tlaku na vstupu 300 kPa (varuje od 50 %)."},
+        {"pressure drop just below the inlet pressure", [](KALVOST& r) { r.dPpl = 3.99e5; },
+         "Tlaková ztráta v plášti 399 kPa je 100 % tlaku na vstupu 400 kPa (varuje od 50 %)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,6 +270,9 @@ TEST(ValidityOfSolutions, AGlycolSolutionIsJudgedByItsFitAndItsFreezingPoint)
         {"as solved", 0.0f, ""},
         {"below water's data but inside the solution's", -12.0f, ""},
         {"below its freezing point", -20.0f, "Proud v trubkách má -20.00 °C, pod bodem tuhnutí kapaliny -14.58 °C."},
+        // More than 10 K below its own freezing curve: no liquid.
+        {"beyond the margin below its freezing curve", -25.0f,
+         "Kapalina v trubkách má -25.00 °C, více než 10 K pod bodem tuhnutí -14.58 °C: kapalinou být nemůže."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,7 +286,8 @@ TEST(ValidityOfSolutions, AGlycolSolutionIsJudgedByItsFitAndItsFreezingPoint)
         k.Ttrubi = c.tubeInlet;
         const Validity v = checkValidity(k);
         if (*c.message) {
-            EXPECT_TRUE(anyContains(v.warnings, c.message)) << joined(v.warnings);
+            EXPECT_TRUE(anyContains(v.warnings, c.message) || anyContains(v.impossible, c.message))
+                << joined(v.warnings) << joined(v.impossible);
         } else {
             EXPECT_TRUE(v.warnings.empty()) << joined(v.warnings);
         }

@@ -19,6 +19,7 @@ struct FakeProps {
 
 class FakeMixture final : public kv::Smes {
 public:
+    std::unique_ptr<kv::Smes> clone() const override { return std::make_unique<FakeMixture>(*this); }
     explicit FakeMixture(FakeProps p = {}, std::vector<std::string> names = {"voda"})
         : props(p), m_names(std::move(names)), m_n(static_cast<int16_t>(m_names.size()))
     {

@@ -1,6 +1,6 @@
 // The analysis set-up window, offscreen, after a basic calculation of the shipped
 // water-water exchanger.
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "base/DataPaths.h"
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"

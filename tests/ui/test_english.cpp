@@ -8,6 +8,7 @@
 #include "analysis/AnalState.h"
 #include "proplib/ComponentDatabase.h"
 #include "base/RunError.h"
+#include "correlations/ShellMethods.h"
 #include "ui/HelpWindow.h"
 #include "ui/QtUserIO.h"
 #include "ui/frmNavrh.h"
@@ -219,6 +220,21 @@ private slots:
         // The Czech data stay Czech underneath: the record still reads the combo's Czech item.
         win.w->command("Zadání", [] {});
         QCOMPARE(win.f().textOf("cmbChar"), std::string("protiproud"));
+        // The shell-side method chosen in English: the record reads its Czech name, and the caption
+        // saying that Bell-Delaware drives the balance is English too.
+        auto* method = win.get<QComboBox>("cmbPlastMetoda");
+        // Every method under the registry's English name.
+        QCOMPARE(method->count(), static_cast<int>(kv::shellMethods().size()));
+        for (int i = 0; i < method->count(); ++i)
+            QCOMPARE(method->itemText(i), QString::fromUtf8(kv::shellMethods()[static_cast<size_t>(i)].english));
+        method->setFocus();
+        QTest::keyClick(method, Qt::Key_Down);
+        QTest::mouseClick(win.get<QPushButton>("cmdVypoc"), Qt::LeftButton);
+        QCOMPARE(win.f().textOf("cmbPlastMetoda"), std::string("Bell-Delaware"));
+        QCOMPARE(win.f().textOf("fraBdT"), std::string(" Bell-Delaware - POČÍTÁ BILANCI "));
+        tabs->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        checkTree(win.w.get(), QStringLiteral("tab 2, Bell-Delaware driving the balance"));
         for (const QString& m : m_missing)
             qWarning("untranslated %s", qPrintable(m));
         QVERIFY2(m_missing.isEmpty(), "texts without an English translation (listed above)");

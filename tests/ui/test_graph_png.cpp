@@ -1,5 +1,5 @@
 // A graph of a real analysis of the shipped water-water exchanger, saved as PNG.
-#include "analysis/Analyza.h"
+#include "calc/Analyza.h"
 #include "base/DataPaths.h"
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -161,26 +162,32 @@ private slots:
             QVERIFY(!t.w->isWindowModified());
             QCOMPARE(slurp(file), classic + "\"Bell-Delaware\",0.0035,,,,#FALSE#\r\n");
 
-            auto* tick = t.get<QCheckBox>("chkBdBilance");
-            QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(5, tick->height() / 2));
-            QVERIFY(tick->isChecked());
+            // The shell-side method chosen from the keyboard, as a user steps through the combo.
+            auto* method = t.get<QComboBox>("cmbPlastMetoda");
+            QCOMPARE(method->currentText(), QStringLiteral("metoda KV"));
+            method->setFocus();
+            QTest::keyClick(method, Qt::Key_Down);
+            QCOMPARE(method->currentText(), QStringLiteral("Bell-Delaware"));
             QVERIFY(t.w->isWindowModified());
             QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
             QVERIFY(!t.w->isWindowModified());
-            QCOMPARE(slurp(file), classic + "\"Bell-Delaware\",0.0035,,,,#TRUE#\r\n");
+            QCOMPARE(slurp(file), classic + "\"Bell-Delaware\",0.0035,,,,#TRUE#\r\n\"PlastMetoda\",1,\"Bell-Delaware\"\r\n");
             QVERIFY(t.io.boxes().empty());
         }
         Window t;
         t.w->openDataFile(file);
         t.w->command("", [] {});
         QCOMPARE(t.edit("txtVule(0)")->text(), QStringLiteral("3.5"));
-        QVERIFY(t.get<QCheckBox>("chkBdBilance")->isChecked());
+        QCOMPARE(t.get<QComboBox>("cmbPlastMetoda")->currentText(), QStringLiteral("Bell-Delaware"));
         QVERIFY(!t.w->isWindowModified());
         // Emptied again, the file is the classic one, byte for byte.
         QLineEdit* gap = t.edit("txtVule(0)");
         t.w->fieldUndo()->apply(gap, QString());
-        QTest::mouseClick(t.get<QCheckBox>("chkBdBilance"), Qt::LeftButton, {},
-                          QPoint(5, t.get<QCheckBox>("chkBdBilance")->height() / 2));
+        auto* method = t.get<QComboBox>("cmbPlastMetoda");
+        method->setFocus();
+        QTest::keyClick(method, Qt::Key_Up);
+        QCOMPARE(method->currentText(), QStringLiteral("metoda KV"));
+        QVERIFY(t.w->isWindowModified());
         QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(slurp(file), classic);
     }

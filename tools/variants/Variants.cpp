@@ -4,7 +4,7 @@
 #include "calc/CmdNactiD.h"
 #include "calc/Commands.h"
 #include "calc/MainForm.h"
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 #include "form/FormKV.h"
 #include "form/ProgramState.h"
 #include "model/KALVOST.h"

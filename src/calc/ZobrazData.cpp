@@ -5,13 +5,12 @@
 #include "model/StreamRole.h"
 #include "model/RecordMembers.h"
 #include "proplib/Utility.h"
-#include "report/Report.h"
+#include "calc/Display.h"
+#include "report/ResultTexts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <type_traits>
-#include <variant>
 
 namespace kv {
 
@@ -100,18 +99,11 @@ void ZobrazData(FormKV& f, KALVOST& k)
     // that show one member each, as the member table places them.
     for (const RecordMember& m : recordMembers())
         if (m.control)
-            std::visit(
-                [&](auto ptr) {
-                    const auto& v = k.*ptr;
-                    using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int16_t> || std::is_same_v<T, Result>)
-                        f.text(m.control, m.controlIndex) = formatNumber(v);
-                },
-                m.member);
+            f.text(m.control, m.controlIndex) = memberFieldText(k, m);
     selectComboText(f.c("cmbChar"), k.Natok != 0 ? "protiproud" : "souproud");
 
-    f.text("txtTr", 4) = formatNumber((static_cast<double>(k.Ttrubi) + k.Ttrubo) / 2);
-    f.text("txtTr", 7) = formatNumber((static_cast<double>(k.Tplasti) + k.Tplasto) / 2);
+    f.text("txtTr", 4) = meanTemperatureText(k, false);
+    f.text("txtTr", 7) = meanTemperatureText(k, true);
     f.text("lblTrSk") = phase(k.TrubKap);
     f.text("lblPlSk") = phase(k.PlastKap);
 

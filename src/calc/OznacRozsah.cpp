@@ -1,6 +1,6 @@
 #include "base/RunError.h"
-#include "form/FieldNumber.h"
-#include "report/Report.h"
+#include "base/FieldNumber.h"
+#include "calc/Display.h"
 
 namespace kv {
 

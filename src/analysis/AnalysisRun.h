@@ -1,13 +1,14 @@
 #pragma once
-// Sensitivity analysis: one known balance quantity is varied over a range and the
-// exchanger is solved again at every value; a table goes to the results text and
-// the points to the analysis state for the graph.
+// Sensitivity analysis: one known balance quantity is varied over a range and
+// the exchanger is rated again at every value. A pure computation on a copy of
+// the base exchanger: it shows nothing and leaves the base as it was; the
+// window's command around it (calc/Analyza.h) keeps the table and the points.
 #include "analysis/AnalState.h"
-#include "form/FormKV.h"
 #include "model/KALVOST.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,22 +18,6 @@ namespace kv {
 const char* analColumnName(int i);
 // Row texts of the set-up window's list, by quantity 0..7.
 const char* analRowText(int i);
-
-// Before the set-up window opens: a basic calculation must have been done and the
-// results text must have room. Shows the refusing box and returns false otherwise.
-bool analysisMayStart(const FormKV& f);
-
-// The run itself, with the range the set-up window left in analState().
-void AnalyzaCitlivosti(FormKV& f, KALVOST& k);
-
-// ---- set-up window logic ----
-
-// AnalMapa: list row -> quantity, the known quantities in increasing order.
-std::vector<int16_t> analMapa(const KALVOST& k);
-
-// Choosing list row `row`: stores AnalProm and AnalNazev and returns the default
-// start value (the main window's field of that quantity).
-std::string analChooseRow(const FormKV& f, const std::vector<int16_t>& mapa, int row);
 
 // Caption of lblQ for a quantity.
 std::string analUnitHint(int16_t prom);
@@ -46,10 +31,29 @@ bool analEnterValue(std::string& text, int16_t prom);
 // counting above `limit` (a step too small to move the value never ends).
 long analPointCount(double od, double doo, double krok, bool dvojita, long limit);
 
-// "Analyzuj": checks the three texts and the chosen quantity, stores the range
-// (kW -> W for the heat duty) and returns true; or shows the box and returns false.
-// `rowChosen` tells whether a list row was chosen since the window opened.
-bool analConfirm(const KALVOST& k, const std::array<std::string, 3>& texts, bool rowChosen);
+// The range of one analysis: the varied quantity 0..7 with its row text, and
+// the range as accepted (single-precision values, or W in double for the duty).
+struct AnalRange {
+    int16_t prom = 0;
+    std::string name;
+    double od = 0, doo = 0, krok = 0;
+    bool dvojita = false;
+};
+
+// What one analysis gives.
+struct AnalTable {
+    std::array<int16_t, 4> ip{};   // xx indices of the three unknowns (entries 1..3)
+    std::vector<AnalBod> points;  // at most kAnalMaxBodu
+    std::string text;             // the table as the results text shows it
+    // The first step that failed at some point, as its box says it once for
+    // the whole run ("" when none did).
+    std::string firstError;
+};
+
+// Rates every point of the range on a copy of `base`, whose three ticked
+// unknowns must be valid (listUnknowns). `progress` hears the percentage after
+// every point.
+AnalTable runAnalysis(const KALVOST& base, const AnalRange& range, const std::function<void(int)>& progress = {});
 
 // Texts of the boxes.
 inline constexpr const char* kTextAnalNoCalc = "Nejprve musí být proveden základní výpočet!";

@@ -1,4 +1,4 @@
-#include "form/FieldNumber.h"
+#include "base/FieldNumber.h"
 
 #include "base/CheckedMath.h"
 #include "base/NumberText.h"

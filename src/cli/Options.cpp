@@ -1,6 +1,7 @@
 #include "cli/Options.h"
 
 #include "correlations/ShellMethods.h"
+#include "design/Search.h"
 
 #include <charconv>
 
@@ -93,8 +94,8 @@ ParseResult parseOptions(const std::vector<std::string>& args)
             unsigned v = 0;
             const std::string& t = i + 1 < args.size() ? args[i + 1] : std::string();
             const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-            if (t.empty() || ec != std::errc() || end != t.data() + t.size() || v < 1 || v > 1024) {
-                r.error = "Volba --vlakna potřebuje počet vláken 1 až 1024.";
+            if (t.empty() || ec != std::errc() || end != t.data() + t.size() || v < 1 || v > design::kMaxThreads) {
+                r.error = design::threadCountRefusal("Volba --vlakna");
                 return r;
             }
             o.threads = v;

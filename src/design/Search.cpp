@@ -23,6 +23,12 @@ constexpr auto kPollPeriod = std::chrono::milliseconds(1);
 
 double pressureDropSum(const Rating& r) { return r.dpTube + r.dpShell; }
 
+std::string threadCountRefusal(const std::string& who, const std::string& note)
+{
+    return who + " potřebuje počet vláken 1 až " + std::to_string(kMaxThreads) +
+           (note.empty() ? std::string() : " (" + note + ")") + ".";
+}
+
 std::vector<std::pair<uint32_t, size_t>> rejections(const SearchResult& r)
 {
     std::vector<std::pair<uint32_t, size_t>> out;
@@ -82,6 +88,11 @@ SearchResult runSearch(const Task& task, const SearchOptions& options)
 {
     SearchResult r;
     const auto t0 = std::chrono::steady_clock::now();
+    if (options.threads > kMaxThreads) {
+        r.error = threadCountRefusal("Návrh");
+        return r;
+    }
+    // The check bounds the generated space before anything is expanded.
     r.error = checkTask(task);
     if (!r.error.empty())
         return r;
@@ -91,6 +102,15 @@ SearchResult runSearch(const Task& task, const SearchOptions& options)
         return r;
     }
     r.geometries = std::move(e.geometries);
+    // Catalogue rows come on top; a catalogue is at most a few megabytes.
+    const size_t placements = task.sides == Sides::Both ? 2 : 1;
+    if (r.geometries.size() > kMaxCandidates / placements) {
+        r.error = "Katalog a generované kombinace dávají " + std::to_string(r.geometries.size() * placements) +
+                  " kandidátů, nejvýše lze " + std::to_string(kMaxCandidates) + "; zkraťte seznamy rozměrů.";
+        r.geometries.clear();
+        return r;
+    }
+    r.candidates.reserve(r.geometries.size() * placements);
     for (size_t g = 0; g < r.geometries.size(); ++g) {
         if (task.sides != Sides::Swapped)
             r.candidates.push_back({g, false, false, {}});

@@ -22,8 +22,14 @@ struct CandidateResult {
     Rating rating;
 };
 
+// Threads a search may be asked for, alike in kvcalc --vlakna and Python's navrh().
+constexpr unsigned kMaxThreads = 1024;
+
+// "<who> potřebuje počet vláken 1 až 1024 (<note>)."
+std::string threadCountRefusal(const std::string& who, const std::string& note = {});
+
 struct SearchOptions {
-    unsigned threads = 0;  // 0: every core
+    unsigned threads = 0;  // 0: every core; at most kMaxThreads
     // Called on the calling thread while the search runs, and once at its end.
     std::function<void(size_t done, size_t total)> progress;
     const std::atomic<bool>* cancel = nullptr;

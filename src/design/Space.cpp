@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <string>
 
 namespace kv::design {
 
@@ -37,8 +39,17 @@ GeneratedSpace standardSpace()
 size_t generatedSize(const GeneratedSpace& g)
 {
     const size_t flows = (g.counterCurrent ? 1u : 0u) + (g.coCurrent ? 1u : 0u);
-    return g.shells.size() * g.tubes.size() * g.pitchRatios.size() * g.layouts.size() * g.passes.size() *
-           g.lengths.size() * g.baffleRatios.size() * g.cuts.size() * flows;
+    const size_t factors[] = {g.shells.size(),  g.tubes.size(),   g.pitchRatios.size(),  g.layouts.size(),
+                              g.passes.size(),  g.lengths.size(), g.baffleRatios.size(), g.cuts.size(), flows};
+    size_t n = 1;
+    for (size_t f : factors) {
+        if (f == 0)
+            return 0;
+        if (n > std::numeric_limits<size_t>::max() / f)
+            return std::numeric_limits<size_t>::max();
+        n *= f;
+    }
+    return n;
 }
 
 namespace {
@@ -133,6 +144,14 @@ std::vector<Geometry> readCatalogueRows(const std::string& path)
         double v[kCatalogueFields]{};
         for (int i = 1; i < kCatalogueFields; ++i)
             v[i] = in.readDouble();
+        // Checked before the conversions to Single and Integer, which are undefined beyond their range.
+        for (int i = 1; i < kCatalogueFields; ++i) {
+            const bool integer = i == 5 || i == 6 || i == 11;
+            if (!(std::fabs(v[i]) <= (integer ? 32767.0 : 1e30)))
+                raise(ErrTypeMismatch, "Soubor normovaných výměníků " + path + ": záznam " +
+                                           std::to_string(rows.size() + 1) + " (" + g.code + ") má v poli " +
+                                           std::to_string(i + 1) + " číslo mimo rozsah.");
+        }
         g.Ds = static_cast<float>(v[1]);
         g.Do = static_cast<float>(v[2]);
         g.Di = static_cast<float>(v[3] < 0 ? v[2] + 2 * v[3] : v[3]);

@@ -20,7 +20,8 @@ Expansion expandSpace(const Space& space);
 // Raises RunError when the file is missing or a record is damaged.
 std::vector<Geometry> readCatalogueRows(const std::string& path);
 
-// Number of generated combinations before impossible ones are left out.
+// Number of generated combinations before impossible ones are left out; SIZE_MAX
+// when the product would not fit.
 size_t generatedSize(const GeneratedSpace& g);
 
 }  // namespace kv::design

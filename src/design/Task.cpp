@@ -1,9 +1,14 @@
 #include "design/Task.h"
 
+#include "design/Space.h"
 #include "model/KALVOST.h"
 #include "model/Proud.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <limits>
 
 namespace kv::design {
 
@@ -55,12 +60,133 @@ StreamLimits defaultLimits(bool liquid, double dpMax)
     return l;
 }
 
-std::string checkTask(const Task& t)
+float toSingle(double v)
 {
-    const char* names[2] = {"v trubkách", "v plášti"};
+    if (std::isnan(v))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
+
+const TaskNames& jsonNames()
+{
+    static const TaskNames n{false,
+                             "pozadavek.Q_kW",
+                             "pozadavek.vystup_C",
+                             "predimenzovani_min_procent",
+                             {"trubky.dp_max_kPa", "plast.dp_max_kPa"},
+                             {"trubky.rychlost_m_s", "plast.rychlost_m_s"},
+                             {"trubky.rychlost_m_s", "plast.rychlost_m_s"},
+                             "Prostor „generovat“",
+                             false,
+                             "plaste_mm",
+                             "trubky_mm",
+                             "rozteze",
+                             "usporadani",
+                             "chody",
+                             "delky_m",
+                             "prepazky",
+                             "vyrezy"};
+    return n;
+}
+
+const TaskNames& windowNames()
+{
+    static const TaskNames n{true,
+                             "Požadavek",
+                             "Požadavek",
+                             "Nejmenší předimenzování",
+                             {"Δp proudu z trubek", "Δp proudu z pláště"},
+                             {"v od (proud z trubek)", "v od (proud z pláště)"},
+                             {"v do (proud z trubek)", "v do (proud z pláště)"},
+                             "Prostor generovaných kombinací",
+                             true,
+                             "Pláště",
+                             "Trubky",
+                             "Rozteč/průměr",
+                             "Uspořádání",
+                             "Chody",
+                             "Délky",
+                             "Přepážky",
+                             "Výřezy"};
+    return n;
+}
+
+std::string nameOf(const TaskNames& n, const char* name)
+{
+    return (n.fields ? "Pole „" : "„") + std::string(name) + "“";
+}
+
+namespace {
+
+// A bound as typed: whole numbers without a decimal point, others to six digits.
+std::string boundText(double v)
+{
+    char buf[40];
+    if (v == std::floor(v) && std::fabs(v) < 1e15)
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+}  // namespace
+
+bool inRange(const ValueRange& r, double value)
+{
+    // The values arrive as Single: 0.45f is 0.4500000179, and 45 % must pass.
+    const double loEps = 1e-6 * std::fabs(r.lo), hiEps = 1e-6 * std::fabs(r.hi);
+    if (!std::isfinite(value))
+        return false;
+    return value >= r.lo - loEps && value <= r.hi + hiEps;
+}
+
+std::string rangeMessage(const TaskNames& n, const char* name, const ValueRange& r, double value)
+{
+    const std::string unit = *r.unit ? std::string(" ") + r.unit : std::string();
+    std::string t = nameOf(n, name) + ": " + r.what + " má být " + boundText(r.lo) + " až " + boundText(r.hi) + unit;
+    if (std::isfinite(value)) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%g", value);
+        t += std::string(" (zadáno ") + buf + ")";
+    } else {
+        t += " (zadáno číslo mimo rozsah)";
+    }
+    return t + ".";
+}
+
+bool validPasses(long long passes)
+{
+    return std::find(std::begin(kPassCounts), std::end(kPassCounts), passes) != std::end(kPassCounts);
+}
+
+std::string passesMessage(const TaskNames& n, const std::string& given)
+{
+    return nameOf(n, n.passes) + ": počet chodů v trubkách může být 1, 2, 4, 6 nebo 8 (zadáno " + given + ").";
+}
+
+std::string listLengthMessage(const TaskNames& n, const char* name, size_t given)
+{
+    return nameOf(n, name) + " má nejvýše " + std::to_string(kMaxListItems) + " položek (zadáno " +
+           std::to_string(given) + ").";
+}
+
+size_t candidateBound(const Task& t)
+{
+    if (!t.space.useGenerated)
+        return 0;
+    const size_t n = generatedSize(t.space.generated);
+    const size_t placements = t.sides == Sides::Both ? 2 : 1;
+    return n > std::numeric_limits<size_t>::max() / placements ? std::numeric_limits<size_t>::max() : n * placements;
+}
+
+std::string checkTask(const Task& t, const TaskNames& names)
+{
+    const char* sideNames[2] = {"v trubkách", "v plášti"};
     for (int s = 0; s < 2; ++s) {
         const StreamData& d = t.streams[s];
-        const std::string which = std::string("Proud zadaný ") + names[s];
+        const std::string which = std::string("Proud zadaný ") + sideNames[s];
         if (d.components.empty())
             return which + " nemá složení.";
         if (!(d.m >= 0.001) || !std::isfinite(d.m))
@@ -70,18 +196,22 @@ std::string checkTask(const Task& t)
         if (!std::isfinite(d.Tin) || d.Tin <= -273.15f)
             return which + " má vstupní teplotu pod absolutní nulou.";
         const StreamLimits& l = t.limits[s];
-        if (!positive(l.dpMax))
-            return which + ": dovolená tlaková ztráta musí být kladná.";
-        if (!(l.vMin >= 0) || !(l.vMax > l.vMin))
-            return which + ": rozsah rychlostí musí mít horní mez nad dolní.";
+        if (!inRange(ranges::dpMax, l.dpMax / 1000))
+            return rangeMessage(names, names.dpMax[s], ranges::dpMax, l.dpMax / 1000);
+        if (!inRange(ranges::velocity, l.vMin))
+            return rangeMessage(names, names.vMin[s], ranges::velocity, l.vMin);
+        if (!inRange(ranges::velocity, l.vMax))
+            return rangeMessage(names, names.vMax[s], ranges::velocity, l.vMax);
+        if (!(l.vMax > l.vMin))
+            return nameOf(names, names.vMax[s]) + ": rozsah rychlostí musí mít horní mez nad dolní.";
     }
     if (t.streams[0].Tin == t.streams[1].Tin)
         return "Oba proudy vstupují se stejnou teplotou, teplo nelze převést.";
     const int hot = t.streams[0].Tin > t.streams[1].Tin ? 0 : 1;
     const Requirement& r = t.requirement;
     if (r.kind == Requirement::Kind::Duty) {
-        if (!positive(r.Q))
-            return "Požadovaný tepelný výkon musí být kladný.";
+        if (!inRange(ranges::duty, r.Q / 1000))
+            return rangeMessage(names, names.duty, ranges::duty, r.Q / 1000);
     } else {
         if (r.stream != 0 && r.stream != 1)
             return "Požadovaná výstupní teplota musí patřit jednomu ze dvou proudů.";
@@ -94,30 +224,59 @@ std::string checkTask(const Task& t)
         if (cools ? r.Tout <= o.Tin : r.Tout >= o.Tin)
             return "Požadovaná výstupní teplota překračuje vstupní teplotu druhého proudu.";
     }
-    if (!(t.minOverdesign >= 0) || !std::isfinite(t.minOverdesign))
-        return "Nejmenší předimenzování nesmí být záporné.";
+    if (!inRange(ranges::overdesign, t.minOverdesign * 100))
+        return rangeMessage(names, names.overdesign, ranges::overdesign, t.minOverdesign * 100);
+    if (!t.space.useGenerated)
+        return {};
     const GeneratedSpace& g = t.space.generated;
-    for (float r2 : g.baffleRatios)
-        if (!(r2 >= 0.2f - 1e-6f && r2 <= 1.0f + 1e-6f))
-            return "Rozteč přepážek se zadává jako 0.2 až 1.0 průměru pláště.";
-    for (float c : g.cuts)
-        if (!(c > 0 && c < 0.5f))
-            return "Výřez přepážky se zadává jako podíl průměru mezi 0 a 0.5.";
-    for (int16_t p : g.passes)
-        if (p != 1 && p != 2 && p != 4 && p != 6 && p != 8)
-            return "Počet chodů v trubkách může být 1, 2, 4, 6 nebo 8.";
-    for (const TubeSize& ts : g.tubes)
-        if (!positive(ts.Do) || !positive(ts.wall) || 2 * ts.wall >= ts.Do)
-            return "Trubka musí mít kladný průměr a stěnu tenčí než polovina průměru.";
-    for (float p : g.pitchRatios)
-        if (!(p > 1.0f))
-            return "Rozteč trubek musí být větší než jejich průměr (poměr nad 1).";
+    const std::pair<const char*, size_t> lists[] = {
+        {names.shells, g.shells.size()},        {names.tubes, g.tubes.size()},   {names.pitches, g.pitchRatios.size()},
+        {names.layouts, g.layouts.size()},      {names.passes, g.passes.size()}, {names.lengths, g.lengths.size()},
+        {names.baffles, g.baffleRatios.size()}, {names.cuts, g.cuts.size()}};
+    for (const auto& [name, size] : lists)
+        if (size > kMaxListItems)
+            return listLengthMessage(names, name, size);
     for (float s : g.shells)
-        if (!(s >= 0.05f))
-            return "Průměr pláště musí být alespoň 0.05 m.";
+        if (!inRange(ranges::shell, static_cast<double>(s) * 1000))
+            return rangeMessage(names, names.shells, ranges::shell, static_cast<double>(s) * 1000);
+    for (const TubeSize& ts : g.tubes) {
+        if (!inRange(ranges::tubeDo, static_cast<double>(ts.Do) * 1000))
+            return rangeMessage(names, names.tubes, ranges::tubeDo, static_cast<double>(ts.Do) * 1000);
+        if (!inRange(ranges::tubeWall, static_cast<double>(ts.wall) * 1000))
+            return rangeMessage(names, names.tubes, ranges::tubeWall, static_cast<double>(ts.wall) * 1000);
+        if (2 * ts.wall >= ts.Do) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%gx%g", static_cast<double>(ts.Do) * 1000,
+                          static_cast<double>(ts.wall) * 1000);
+            return nameOf(names, names.tubes) + ": trubka musí mít stěnu tenčí než polovina průměru (zadáno " + buf +
+                   ").";
+        }
+    }
+    for (float p : g.pitchRatios)
+        if (!inRange(ranges::pitch, p))
+            return rangeMessage(names, names.pitches, ranges::pitch, p);
+    for (int16_t p : g.passes)
+        if (!validPasses(p))
+            return passesMessage(names, std::to_string(p));
     for (float L : g.lengths)
-        if (!(L >= 0.05f))
-            return "Délka trubek musí být alespoň 0.05 m.";
+        if (!inRange(ranges::length, L))
+            return rangeMessage(names, names.lengths, ranges::length, L);
+    for (float b : g.baffleRatios)
+        if (!inRange(ranges::baffle, b))
+            return rangeMessage(names, names.baffles, ranges::baffle, b);
+    const ValueRange& cut = names.cutsInPercent ? ranges::cutPercent : ranges::cutFraction;
+    const double cutScale = names.cutsInPercent ? 100 : 1;
+    for (float c : g.cuts)
+        if (!inRange(cut, static_cast<double>(c) * cutScale))
+            return rangeMessage(names, names.cuts, cut, static_cast<double>(c) * cutScale);
+    const size_t n = candidateBound(t);
+    if (n > kMaxCandidates) {
+        const std::string count =
+            n == std::numeric_limits<size_t>::max() ? "více než " + std::to_string(n) : std::to_string(n);
+        return std::string(names.space) + " dává " + count +
+               " kandidátů (kombinace rozměrů krát umístění proudů), nejvýše lze " + std::to_string(kMaxCandidates) +
+               "; zkraťte seznamy rozměrů.";
+    }
     return {};
 }
 

@@ -80,7 +80,95 @@ void streamsFromRecord(const KALVOST& k, Task& t);
 // liquid, 0.02..10 m/s for a gas).
 StreamLimits defaultLimits(bool liquid, double dpMax);
 
-// A Czech description of what is wrong with the task, or "" when it can be run.
-std::string checkTask(const Task& t);
+// The bounds of a task, checked before the space is expanded or a value converted:
+// a task within them expands to at most kMaxCandidates candidates (geometries
+// times stream placements) and no list is longer than kMaxListItems.
+constexpr size_t kMaxCandidates = 2'000'000;
+constexpr size_t kMaxListItems = 1000;
+
+// The range of one kind of value, bounds included, in the unit the task gives it
+// (mm, m, kPa, ...).
+struct ValueRange {
+    const char* what;  // Czech, in the nominative: "průměr pláště"
+    double lo;
+    double hi;
+    const char* unit;  // "" for a ratio
+};
+
+// Shells 50..3000 mm (beyond the 2540 mm, 100 in, of the TEMA Standards' scope), tubes
+// 5..100 mm with walls of 0.1 mm and more, pitch 1.1..3 tube diameters, tube length
+// 0.05..30 m, baffle spacing 0.2..1.0 shell diameters (TEMA's least spacing is a
+// fifth of the shell), baffle cut 15..45 % (the cuts in use: Sinnott, Coulson &
+// Richardson's Chemical Engineering Vol. 6, 4th ed., sec. 12.5.7), velocities
+// 0..100 m/s, allowed pressure drops 0.001 kPa to 100 MPa, duty 0.001 kW to 10 GW,
+// overdesign 0..1000 %. Within them the tube-count relation stays below about 10^6
+// tubes, far inside an int.
+namespace ranges {
+constexpr ValueRange shell{"průměr pláště", 50, 3000, "mm"};
+constexpr ValueRange tubeDo{"vnější průměr trubky", 5, 100, "mm"};
+constexpr ValueRange tubeWall{"stěna trubky", 0.1, 50, "mm"};
+constexpr ValueRange pitch{"poměr rozteče a průměru trubek", 1.1, 3, ""};
+constexpr ValueRange length{"délka trubek", 0.05, 30, "m"};
+constexpr ValueRange baffle{"rozteč přepážek", 0.2, 1.0, "průměru pláště"};
+constexpr ValueRange cutPercent{"výřez přepážky", 15, 45, "% průměru pláště"};
+constexpr ValueRange cutFraction{"výřez přepážky", 0.15, 0.45, "průměru pláště"};
+constexpr ValueRange velocity{"rychlost", 0, 100, "m/s"};
+constexpr ValueRange dpMax{"dovolená tlaková ztráta", 0.001, 1e5, "kPa"};
+constexpr ValueRange duty{"požadovaný tepelný výkon", 0.001, 1e7, "kW"};
+constexpr ValueRange overdesign{"nejmenší předimenzování", 0, 1000, "%"};
+}  // namespace ranges
+constexpr int16_t kPassCounts[] = {1, 2, 4, 6, 8};
+
+// A value as the Single the task keeps it in; beyond the Single range infinity of
+// its sign (a plain conversion would be undefined), which the check refuses.
+float toSingle(double v);
+
+// What the task's values are called where they were given, for the messages:
+// the keys of the task file or the fields of the design window.
+struct TaskNames {
+    bool fields;  // window fields ("Pole „Pláště“") rather than keys ("„plaste_mm“")
+    const char* duty;
+    const char* outlet;
+    const char* overdesign;
+    const char* dpMax[2];
+    const char* vMin[2];
+    const char* vMax[2];
+    const char* space;  // the generated space as a whole, as a sentence begins
+    bool cutsInPercent;
+    const char* shells;
+    const char* tubes;
+    const char* pitches;
+    const char* layouts;
+    const char* passes;
+    const char* lengths;
+    const char* baffles;
+    const char* cuts;
+};
+const TaskNames& jsonNames();
+const TaskNames& windowNames();
+
+// "„plaste_mm“" or "Pole „Pláště“".
+std::string nameOf(const TaskNames& n, const char* name);
+
+// "„plaste_mm“: průměr pláště má být 50 až 3000 mm (zadáno 12000)."
+// The value is in the range's unit; a value beyond any number is not repeated.
+std::string rangeMessage(const TaskNames& n, const char* name, const ValueRange& r, double value);
+bool inRange(const ValueRange& r, double value);
+
+// "„chody“: počet chodů v trubkách může být 1, 2, 4, 6 nebo 8 (zadáno 65538)."
+std::string passesMessage(const TaskNames& n, const std::string& given);
+bool validPasses(long long passes);
+
+// "„plaste_mm“ má nejvýše 1000 položek (zadáno 5000)."
+std::string listLengthMessage(const TaskNames& n, const char* name, size_t given);
+
+// Candidates of the task before impossible geometries are left out: the generated
+// combinations times the stream placements (catalogue rows are counted when read).
+// Saturates at SIZE_MAX instead of wrapping.
+size_t candidateBound(const Task& t);
+
+// A Czech description of what is wrong with the task, or "" when it can be run;
+// the values are named as names calls them.
+std::string checkTask(const Task& t, const TaskNames& names = jsonNames());
 
 }  // namespace kv::design

@@ -12,8 +12,6 @@ namespace kv::design {
 
 namespace {
 
-constexpr int16_t kPasses[5] = {1, 2, 4, 6, 8};
-
 std::vector<std::string> items(const std::string& text)
 {
     std::string t = text;
@@ -61,6 +59,8 @@ std::vector<float> list(const std::string& text, double scale, const char* name)
     if (!readList(text, scale, v) || v.empty())
         throw Bad{std::string("Pole „") + name + "“ musí obsahovat seznam čísel oddělených středníkem (zadáno: „" +
                   text + "“)."};
+    if (v.size() > kMaxListItems)
+        throw Bad{listLengthMessage(windowNames(), name, v.size())};
     return v;
 }
 
@@ -73,7 +73,7 @@ bool readList(const std::string& text, double scale, std::vector<float>& out)
         double v = 0;
         if (!number(w, v))
             return false;
-        out.push_back(static_cast<float>(v * scale));
+        out.push_back(toSingle(v * scale));
     }
     return true;
 }
@@ -124,7 +124,7 @@ TaskBuild buildTask(const TaskEntry& e, const KALVOST& k)
         } else {
             t.requirement.kind = Requirement::Kind::Outlet;
             t.requirement.stream = e.requirement == 1 ? 0 : 1;
-            t.requirement.Tout = static_cast<float>(field(e.value, "Požadavek"));
+            t.requirement.Tout = toSingle(field(e.value, "Požadavek"));
         }
         t.minOverdesign = field(e.overdesign, "Nejmenší předimenzování") / 100.0;
         t.allowWarnings = e.allowWarnings;
@@ -135,12 +135,15 @@ TaskBuild buildTask(const TaskEntry& e, const KALVOST& k)
         if (e.generated) {
             g.shells = list(e.shells, 0.001, "Pláště");
             g.tubes.clear();
-            for (const std::string& w : items(e.tubes)) {
+            const std::vector<std::string> tubeItems = items(e.tubes);
+            if (tubeItems.size() > kMaxListItems)
+                throw Bad{listLengthMessage(windowNames(), "Trubky", tubeItems.size())};
+            for (const std::string& w : tubeItems) {
                 const size_t x = w.find_first_of("xX*");
                 double d = 0, s = 0;
                 if (x == std::string::npos || !number(w.substr(0, x), d) || !number(w.substr(x + 1), s))
                     throw Bad{"Pole „Trubky“ má položky průměr×stěna v mm, například 25x2 (zadáno: „" + w + "“)."};
-                g.tubes.push_back({static_cast<float>(d / 1000), static_cast<float>(s / 1000)});
+                g.tubes.push_back({toSingle(d / 1000), toSingle(s / 1000)});
             }
             if (g.tubes.empty())
                 throw Bad{"Pole „Trubky“ je prázdné."};
@@ -155,7 +158,7 @@ TaskBuild buildTask(const TaskEntry& e, const KALVOST& k)
             g.passes.clear();
             for (size_t i = 0; i < 5; ++i)
                 if (e.passes[i])
-                    g.passes.push_back(kPasses[i]);
+                    g.passes.push_back(kPassCounts[i]);
             if (g.passes.empty())
                 throw Bad{"Zvolte alespoň jeden počet chodů."};
             g.lengths = list(e.lengths, 1, "Délky");
@@ -168,7 +171,7 @@ TaskBuild buildTask(const TaskEntry& e, const KALVOST& k)
         }
         if (!e.catalogue && !e.generated)
             throw Bad{"Zvolte katalog, generovaný prostor nebo obojí."};
-        b.error = checkTask(t);
+        b.error = checkTask(t, windowNames());
     } catch (const Bad& bad) {
         b.error = bad.text;
     }

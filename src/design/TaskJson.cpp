@@ -36,7 +36,10 @@ std::vector<T> list(const json& o, const char* key, std::vector<T> standard, Fn 
     const json& a = o.at(key);
     if (!a.is_array() || a.empty())
         throw Bad{std::string("„") + key + "“ má být neprázdný seznam."};
+    if (a.size() > kMaxListItems)
+        throw Bad{listLengthMessage(jsonNames(), key, a.size())};
     std::vector<T> out;
+    out.reserve(a.size());
     for (const json& v : a)
         out.push_back(item(v));
     return out;
@@ -73,14 +76,13 @@ void readGenerated(const json& o, GeneratedSpace& g)
 {
     const GeneratedSpace std = standardSpace();
     auto f = [](const char* key, double scale) {
-        return [key, scale](const json& v) { return static_cast<float>(number(v, key) * scale); };
+        return [key, scale](const json& v) { return toSingle(number(v, key) * scale); };
     };
     g.shells = list<float>(o, "plaste_mm", std.shells, f("plaste_mm", 0.001));
     g.tubes = list<TubeSize>(o, "trubky_mm", std.tubes, [](const json& v) {
         if (!v.is_array() || v.size() != 2)
             throw Bad{"Položka „trubky_mm“ má být dvojice [průměr, stěna] v mm."};
-        return TubeSize{static_cast<float>(number(v[0], "trubky_mm") * 0.001),
-                        static_cast<float>(number(v[1], "trubky_mm") * 0.001)};
+        return TubeSize{toSingle(number(v[0], "trubky_mm") * 0.001), toSingle(number(v[1], "trubky_mm") * 0.001)};
     });
     g.pitchRatios = list<float>(o, "rozteze", std.pitchRatios, f("rozteze", 1));
     g.layouts = list<Layout>(o, "usporadani", std.layouts, [](const json& v) {
@@ -93,7 +95,12 @@ void readGenerated(const json& o, GeneratedSpace& g)
     g.passes = list<int16_t>(o, "chody", std.passes, [](const json& v) {
         if (!v.is_number_integer())
             throw Bad{"„chody“ mají být celá čísla."};
-        return static_cast<int16_t>(v.get<int>());
+        // Compared before the conversion: 65538 must not become 2.
+        const bool ok = v.is_number_unsigned() ? v.get<uint64_t>() <= 8 && validPasses(v.get<int64_t>())
+                                               : validPasses(v.get<int64_t>());
+        if (!ok)
+            throw Bad{passesMessage(jsonNames(), v.dump())};
+        return static_cast<int16_t>(v.get<int64_t>());
     });
     g.lengths = list<float>(o, "delky_m", std.lengths, f("delky_m", 1));
     g.baffleRatios = list<float>(o, "prepazky", std.baffleRatios, f("prepazky", 1));
@@ -144,7 +151,7 @@ void readTask(const json& root, const std::string& dataDir, Task& t)
     } else if (req.contains("vystup_C") && req.contains("proud")) {
         t.requirement.kind = Requirement::Kind::Outlet;
         t.requirement.stream = streamIndex(req.at("proud"), "proud");
-        t.requirement.Tout = static_cast<float>(number(req.at("vystup_C"), "vystup_C"));
+        t.requirement.Tout = toSingle(number(req.at("vystup_C"), "vystup_C"));
     } else {
         throw Bad{"„pozadavek“ má uvést Q_kW, nebo proud a vystup_C."};
     }
@@ -198,6 +205,9 @@ TaskRead readTaskText(const std::string& text, const std::string& dataDir)
             r.error = checkTask(r.task);
     } catch (const json::parse_error& e) {
         r.error = std::string("Úloha není platný JSON: ") + e.what();
+    } catch (const json::out_of_range& e) {
+        // 1e400 and the like: beyond any number the program keeps.
+        r.error = std::string("Úloha obsahuje číslo mimo rozsah: ") + e.what();
     } catch (const json::exception& e) {
         r.error = std::string("Úloha má u některého klíče hodnotu nesprávného druhu: ") + e.what();
     } catch (const Bad& b) {

@@ -17,7 +17,9 @@
 //                 "delky_m": [...], "prepazky": [0.2, 0.4], "vyrezy": [0.25],
 //                 "protiproud": true, "souproud": false}      false: no generated space
 // }
-// A list left out takes the standard one.
+// A list left out takes the standard one. Every list and value is bounded
+// (design/Task.h: at most 1000 items a list, 2 000 000 candidates, a range for
+// each value); a task beyond them is refused naming the key and the limit.
 #include "design/Task.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 // scripts, with the same commands as the window and kvcalc. Every calculation
 // runs with the interpreter's lock released; each Exchanger has a session of
 // its own, so threads solving different exchangers run at once.
+#include "design/Search.h"
 #include "python/Exchanger.h"
 
 #include <pybind11/eval.h>
@@ -67,6 +68,16 @@ std::vector<int> unknownIndices(const py::iterable& names)
         r.push_back(i);
     }
     return r;
+}
+
+// The threads of navrh(): 0 every core, else as kvcalc --vlakna takes them. Compared
+// as Python integers, so that neither 10**6 nor 2**64 nor -1 reaches the search.
+unsigned designThreads(const py::object& threads)
+{
+    if (!py::isinstance<py::int_>(threads) || py::isinstance<py::bool_>(threads) || threads < py::int_(0) ||
+        threads > py::int_(kv::design::kMaxThreads))
+        throw KvError(0, kv::design::threadCountRefusal("Argument threads", "0: všechna jádra"), "Návrh");
+    return threads.cast<unsigned>();
 }
 
 // A number as the window would be given it, a text as it is.
@@ -320,11 +331,12 @@ class KVError(Exception):
 
     m.def(
         "navrh",
-        [](const std::string& task, unsigned threads, const std::string& dataDir) {
+        [](const std::string& task, const py::object& threads, const std::string& dataDir) {
+            const unsigned n = designThreads(threads);
             std::string text;
             {
                 py::gil_scoped_release unlocked;
-                text = kv::python::designJson(task, threads, dataDirOr(dataDir));
+                text = kv::python::designJson(task, n, dataDirOr(dataDir));
             }
             return jsonModule().attr("loads")(text);
         },

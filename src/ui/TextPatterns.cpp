@@ -286,6 +286,23 @@ const std::vector<Pattern>& patterns()
          "Field “\\T1” must hold a list of numbers separated by semicolons (typed: “\\2”)."},
         {"^Pole „Trubky“ má položky průměr×stěna v mm, například 25x2 \\(zadáno: „(.*)“\\)\\.$",
          "Field “Tubes” takes items diameter×wall in mm, e.g. 25x2 (typed: “\\1”)."},
+        // Bounds of a design task (design/Task.h)
+        {"^Pole „(.+)“: (.+) má být (\\S+) až (\\S+)(.*) \\(zadáno (.+)\\)\\.$",
+         "Field “\\T1”: \\T2 must be \\3 to \\4\\T5 (typed \\T6)."},
+        {"^Pole „(.+)“ má nejvýše (\\d+) položek \\(zadáno (\\d+)\\)\\.$", "Field “\\T1” takes at most \\2 items (typed \\3)."},
+        {"^Pole „(.+)“: trubka musí mít stěnu tenčí než polovina průměru \\(zadáno (.+)\\)\\.$",
+         "Field “\\T1”: a tube needs a wall thinner than half its diameter (typed \\2)."},
+        {"^Pole „(.+)“: rozsah rychlostí musí mít horní mez nad dolní\\.$",
+         "Field “\\T1”: the velocity range must have its upper bound above the lower."},
+        {"^Prostor generovaných kombinací dává (.+) kandidátů \\(kombinace rozměrů krát umístění proudů\\), nejvýše lze "
+         "(\\d+); zkraťte seznamy rozměrů\\.$",
+         "The generated combinations give \\1 candidates (size combinations times stream placements), at most \\2 can "
+         "be searched; shorten the size lists."},
+        {"^Katalog a generované kombinace dávají (\\d+) kandidátů, nejvýše lze (\\d+); zkraťte seznamy rozměrů\\.$",
+         "The catalogue and the generated combinations give \\1 candidates, at most \\2 can be searched; shorten the "
+         "size lists."},
+        {"^Soubor normovaných výměníků (.+): záznam (\\d+) \\((.*)\\) má v poli (\\d+) číslo mimo rozsah\\.$",
+         "The standard exchanger file \\1: record \\2 (\\3) has a number out of range in field \\4."},
         {"^Vlastnosti proudů nelze spočítat: (.+)$", "The stream properties cannot be computed: \\T1"},
         {"^chyba č\\. (\\d+): (.*)$", "error no. \\1: \\T2"},
     };

@@ -114,11 +114,37 @@ TEST_F(KvcalcDesignFiles, BadTasksAndOptionsExitTwo)
         std::ofstream f(broken);
         f << R"({"vymenik": "voda-voda.dat", "pozadavek": )";
     }
+    // The space of the report (4.8e10 combinations, which grew to 5.2 GB and ended in
+    // bad_alloc) and passes that a 16-bit conversion made 2: refused before the search.
+    const std::string huge = file("obrovska.json");
+    {
+        std::string lengths, shells;
+        for (int i = 0; i < 300; ++i)
+            lengths += (i ? ", " : "") + std::to_string(1 + 0.05 * i);
+        for (int i = 0; i < 200; ++i)
+            shells += (i ? ", " : "") + std::to_string(100 + 10 * i);
+        std::ofstream f(huge);
+        f << R"({"vymenik": ")" << kvtest::examplesDir() << R"(/voda-voda.dat", "strany": "obe",
+                "trubky": {"dp_max_kPa": 50}, "plast": {"dp_max_kPa": 50}, "pozadavek": {"Q_kW": 800},
+                "generovat": {"plaste_mm": [)"
+          << shells << R"(], "delky_m": [)" << lengths << R"(], "souproud": true}})";
+    }
+    const std::string passes = file("chody.json");
+    {
+        std::ofstream f(passes);
+        f << R"({"vymenik": ")" << kvtest::examplesDir() << R"(/voda-voda.dat",
+                "trubky": {"dp_max_kPa": 50}, "plast": {"dp_max_kPa": 50}, "pozadavek": {"Q_kW": 800},
+                "generovat": {"chody": [65538]}})";
+    }
     struct Case {
         std::vector<std::string> args;
         const char* message;
     };
     const Case cases[] = {
+        {{"--navrh", huge}, "dává 403200000 kandidátů (kombinace rozměrů krát umístění proudů), nejvýše lze 2000000"},
+        {{"--navrh", passes}, "„chody“: počet chodů v trubkách může být 1, 2, 4, 6 nebo 8 (zadáno 65538)."},
+        {{"--navrh", exampleTask(), "--vlakna", "1025"}, "Volba --vlakna potřebuje počet vláken 1 až 1024."},
+        {{"--navrh", exampleTask(), "--vlakna", "4294967298"}, "1 až 1024"},
         {{"--navrh", broken}, "není platný JSON"},
         {{"--navrh", file("chybi.json")}, "nebyl nalezen"},
         {{"--navrh"}, "potřebuje soubor úlohy"},

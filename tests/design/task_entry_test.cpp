@@ -74,7 +74,7 @@ TEST(TaskEntry, AMistakeNamesItsField)
         {[](TaskEntry& e) { e.passes = {false, false, false, false, false}; }, "počet chodů"},
         {[](TaskEntry& e) { e.counterCurrent = e.coCurrent = false; }, "protiproud, souproud"},
         {[](TaskEntry& e) { e.catalogue = e.generated = false; }, "katalog, generovaný"},
-        {[](TaskEntry& e) { e.baffles = "0.1"; }, "0.2 až 1.0"},
+        {[](TaskEntry& e) { e.baffles = "0.1"; }, "Pole „Přepážky“: rozteč přepážek má být 0.2 až 1 průměru pláště"},
         {[](TaskEntry& e) {
              e.requirement = 2;
              e.value = "95";

@@ -458,6 +458,16 @@ def test_design_search_equals_kvcalc_navrh():
         kv.navrh(str(SOURCE / "data" / "priklady" / "neni.json"))
 
 
+def test_design_threads_are_bounded_as_in_kvcalc():
+    task = str(SOURCE / "data" / "priklady" / "navrh-voda-voda.json")
+    _, _, refusal = kvcalc("--navrh", task, "--vlakna", 1025)
+    assert "potřebuje počet vláken 1 až 1024." in refusal
+    for threads in (10**6, 1025, -1, 2**64 + 2, True, 2.0, "4"):
+        with pytest.raises(kv.KVError) as e:
+            kv.navrh(task, threads=threads)
+        assert str(e.value).endswith("Argument threads potřebuje počet vláken 1 až 1024 (0: všechna jádra)."), threads
+
+
 def test_two_threads_solving_at_once_give_each_its_own_results():
     files = [SOURCE / "data" / "priklady" / "olej-voda.dat", VODA]
     alone = [repr(kv.load(str(f)).solve()) for f in files]

@@ -302,6 +302,11 @@ private slots:
         QTest::addColumn<QString>("english");
         const std::pair<const char*, const char*> rows[] = {
             {"Výpočet - Chyba č. 11", "Calculation - Error no. 11"},
+            {"Pole „Pláště“ má nejvýše 1000 položek (zadáno 1001).", "Field “Shells” takes at most 1000 items (typed 1001)."},
+            {"Prostor generovaných kombinací dává 16128000 kandidátů (kombinace rozměrů krát umístění proudů), nejvýše "
+             "lze 2000000; zkraťte seznamy rozměrů.",
+             "The generated combinations give 16128000 candidates (size combinations times stream placements), at most "
+             "2000000 can be searched; shorten the size lists."},
             {"Chyba č. 53 : Soubor nenalezen", "Error no. 53 : File not found"},
             {"Překročen max.počet iterací 200", "Maximum number of iterations exceeded: 200"},
             {"Teplý proud v trubkách vstupuje s 20.00 °C chladnější než studený proud v plášti s 90.00 °C: teplo "

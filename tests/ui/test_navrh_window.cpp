@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableView>
 #include <QtTest>
 
@@ -129,6 +130,32 @@ private slots:
         d.search();
         QVERIFY(!d.running());
         QVERIFY(d.findChild<QLabel*>(QStringLiteral("lblStav"))->text().contains(QStringLiteral("„Trubky“")));
+    }
+
+    // A space beyond the candidate bound gets its box at once; no search starts
+    // (it would expand and rate for minutes, or run out of memory).
+    void aTooLargeSpaceIsRefusedBeforeTheSearch()
+    {
+        Window win;
+        win.w->openDataFile(KV_SOURCE_DATA_DIR "/priklady/voda-voda.dat");
+        frmNavrh d(win.f(), *win.k, win.w.get());
+        QString lengths;
+        for (int i = 0; i < 400; ++i)
+            lengths += QString::number(1 + 0.05 * i) + QStringLiteral("; ");
+        set(d, "txtDelky", lengths);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->reject();
+            }
+        });
+        d.search();
+        QVERIFY(!d.running());
+        QVERIFY(!d.result());
+        QCOMPARE(shown, QStringLiteral("Prostor generovaných kombinací dává 16128000 kandidátů (kombinace rozměrů krát "
+                                       "umístění proudů), nejvýše lze 2000000; zkraťte seznamy rozměrů."));
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblStav"))->text(), shown);
     }
 };
 

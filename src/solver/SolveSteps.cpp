@@ -7,12 +7,26 @@
 #include "proplib/Utility.h"
 #include "solver/Balance.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace kv {
+
+namespace {
+
+// The four nozzles with the captions of their fields.
+std::array<std::pair<float, const char*>, 4> nozzleDiameters(const KALVOST& k)
+{
+    return {{{k.HrdloPli, "Průměr vstupního hrdla pláště"},
+             {k.HrdloPlo, "Průměr výstupního hrdla pláště"},
+             {k.HrdloTri, "Průměr vstupního hrdla trubky"},
+             {k.HrdloTro, "Průměr výstupního hrdla trubky"}}};
+}
+
+}  // namespace
 
 // Negative fouling or wall resistance, no centre row or baffle spacing give
 // negative K, area and pressure drops; a roughness of the bore, a nozzle of no
@@ -34,12 +48,7 @@ std::vector<std::string> constructionProblems(const KALVOST& k, bool pitches)
         r.emplace_back("Rozteč mezi přepážkami musí být kladná.");
     if (!(k.Drsnost >= 0.0f) || !(k.Drsnost < k.Dtrubi))
         r.emplace_back("Abs.drsnost pro tlak.ztrátu nesmí být záporná a musí být menší než vnitřní průměr trubky.");
-    const std::pair<float, const char*> nozzles[] = {
-        {k.HrdloPli, "Průměr vstupního hrdla pláště"},
-        {k.HrdloPlo, "Průměr výstupního hrdla pláště"},
-        {k.HrdloTri, "Průměr vstupního hrdla trubky"},
-        {k.HrdloTro, "Průměr výstupního hrdla trubky"},
-    };
+    const auto nozzles = nozzleDiameters(k);
     for (const auto& [d, caption] : nozzles)
         if (!(d > 0.0f))
             r.push_back(std::string(caption) + " musí být kladný.");
@@ -77,12 +86,7 @@ std::string flowArrangementProblem(float indProti, int16_t Natok)
 
 std::string bundleFitProblem(const KALVOST& k)
 {
-    const std::pair<float, const char*> nozzles[] = {
-        {k.HrdloPli, "Průměr vstupního hrdla pláště"},
-        {k.HrdloPlo, "Průměr výstupního hrdla pláště"},
-        {k.HrdloTri, "Průměr vstupního hrdla trubky"},
-        {k.HrdloTro, "Průměr výstupního hrdla trubky"},
-    };
+    const auto nozzles = nozzleDiameters(k);
     // The tube-side nozzles sit on the channel, which has the shell's diameter.
     for (const auto& [d, caption] : nozzles)
         if (d > k.Dplast)

@@ -1,6 +1,7 @@
 # Fails when a source file includes a header of a layer above it or beside it
 # that it does not build on. Run as a test:
-#   cmake -DKV_SRC=<src> -DKV_LAYERS=<layers.txt> -DKV_NO_QT=a,b -P CheckLayers.cmake
+#   cmake -DKV_SRC=<src> -DKV_LAYERS=<layers.txt> -DKV_NO_QT=a,b -DKV_NO_USER=c,d -P CheckLayers.cmake
+# KV_NO_USER names the layers that may not talk to the user (userIO(), tellAll, reportRunError).
 # layers.txt holds one "layer=dep1,dep2" line per folder of src/, as CMakeLists.txt
 # declares them; a layer may include its own headers and those of every layer it
 # builds on, directly or through others.
@@ -27,6 +28,7 @@ foreach(name ${layers})
   list(REMOVE_DUPLICATES below_${name})
 endforeach()
 string(REPLACE "," ";" no_qt "${KV_NO_QT}")
+string(REPLACE "," ";" no_user "${KV_NO_USER}")
 
 set(faults "")
 file(GLOB_RECURSE files RELATIVE "${KV_SRC}" "${KV_SRC}/*.h" "${KV_SRC}/*.cpp")
@@ -35,6 +37,14 @@ foreach(f ${files})
   if(NOT layer IN_LIST layers)
     list(APPEND faults "${f}: folder ${layer} is no layer (declare it in CMakeLists.txt)")
     continue()
+  endif()
+  # The numeric layers tell nothing themselves: what they find goes back to the caller.
+  if(layer IN_LIST no_user)
+    file(STRINGS "${KV_SRC}/${f}" calls REGEX "userIO\\(\\)|tellAll\\(|reportRunError\\(")
+    foreach(call ${calls})
+      string(STRIP "${call}" call)
+      list(APPEND faults "${f}: ${layer} talks to the user (${call})")
+    endforeach()
   endif()
   file(STRINGS "${KV_SRC}/${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(inc ${includes})

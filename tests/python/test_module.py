@@ -447,6 +447,36 @@ def test_analysis_columns_equal_kvcalc_csv():
     assert isinstance(a["Ttrubo"], np.ndarray) and a["Ttrubo"].dtype == np.float64
 
 
+def test_two_analyses_in_a_row_give_the_tables_each_gives_alone():
+    # The case: the tube flow 2..14 kg/s, then the shell inlet 25..100 degC
+    # without computing again. The second used to start from the 14 kg/s state.
+    ex = kv.load(str(VODA))
+    ex.solve()
+    alone = ex.analysis(3, 25, 100, 5)
+    ex.analysis(0, 2, 14, 1)
+    second = ex.analysis(3, 25, 100, 5)
+    assert second["table"] == alone["table"]
+    for column in ("x", "Ttrubo", "Q", "dPtr", "dPpl"):
+        assert list(second[column]) == list(alone[column])
+    at90 = list(second["x"]).index(90)
+    assert second["Q"][at90] == pytest.approx(906.9e3, abs=0.1e3)  # W
+    assert second["Ttrubo"][at90] == pytest.approx(47.13, abs=0.01)
+    assert second["dPtr"][at90] == pytest.approx(3156, abs=1)
+    assert ex["Tr.m"] == 8  # the exchanger keeps its own flow
+
+
+def test_a_solve_that_does_not_converge_keeps_the_estimates():
+    ex = kv.load(str(VODA))
+    before = ex.to_dict()["KALVOST"]
+    ex.set_field("txtPar(0)", "1e30")
+    o = ex.solve()
+    assert not o.converged and o.exit_code == 1
+    after = ex.to_dict()["KALVOST"]
+    for member in ("Ttrubo", "Tplasto", "Q", "TrTyp", "PlTyp"):
+        assert after[member] == before[member], member
+    assert ex.field("txtPar(4)") == "45" and ex.field("txtPar(6)") == "800"
+
+
 def test_design_search_equals_kvcalc_navrh():
     task = SOURCE / "data" / "priklady" / "navrh-voda-voda.json"
     mine = kv.navrh(str(task), threads=2)

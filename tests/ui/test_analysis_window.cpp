@@ -8,6 +8,8 @@
 #include "support/ScriptedIO.h"
 #include "ui/frmAnal.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +143,37 @@ private slots:
         again.show();
         QCOMPARE(again.txtPoc(0)->text(), QStringLiteral("6"));
         QCOMPARE(again.txtPoc(2)->text(), QStringLiteral("0.5"));
+    }
+
+    // Two analyses in a row through the window: the second runs on the exchanger
+    // as calculated, not on the first's last point, so it gives the table it gives
+    // alone (the 90 degC shell inlet once gave the 14 kg/s duty of 1069.6 kW).
+    void aSecondAnalysisGivesTheTableItGivesAlone()
+    {
+        auto analyse = [&](int row, const char* from, const char* to, const char* step) {
+            const size_t before = programState().VyslText.size();
+            frmAnal w(*f, *k);
+            QTimer::singleShot(0, &w, [&w, row, from, to, step] {
+                emit w.cmbProm()->activated(row);
+                w.txtPoc(0)->setText(QString::fromUtf8(from));
+                w.txtPoc(1)->setText(QString::fromUtf8(to));
+                w.txtPoc(2)->setText(QString::fromUtf8(step));
+                w.cmdAn()->click();
+            });
+            QTimer::singleShot(5000, &w, [&w] { w.reject(); });
+            w.exec();
+            return programState().VyslText.substr(before);
+        };
+        const double m = k->Tr->m;
+        const std::string alone = analyse(3, "25", "100", "5");  // the shell inlet
+        QVERIFY(alone.find("ANALÝZA CITLIVOSTI") != std::string::npos);
+        analyse(0, "2", "14", "1");  // the tube flow
+        QCOMPARE(k->Tr->m, m);
+        const std::string second = analyse(3, "25", "100", "5");
+        QCOMPARE(second, alone);
+        const AnalState& s = analState();
+        QCOMPARE(s.AnalVysl[14].x, 90.0);
+        QVERIFY(std::fabs(s.AnalVysl[14].u3 - 906.9e3) < 0.1e3);
     }
 
     void closingTheWindowRunsNothing()

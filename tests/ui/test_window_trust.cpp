@@ -342,6 +342,24 @@ private slots:
         QVERIFY(t.edit("txtPark(22)")->text() != porosity || stale(t, "txtPark(22)"));
     }
 
+    // A solve that does not converge leaves the estimates the user typed and the
+    // streams' roles as they were (its last iterate once filled the fields with
+    // 20, 33.1 and 1427.5 and made the tube stream "zm.skup.").
+    void aDivergedSolveKeepsTheEstimates()
+    {
+        Window t;
+        t.w->openDataFile(KV_SOURCE_DATA_DIR "/priklady/voda-voda.dat");
+        const QString Ttrubo = t.edit("txtPar(4)")->text(), Q = t.edit("txtPar(6)")->text();
+        const QString role = t.get<QLabel>("lblTrTyp")->text();
+        t.type("txtPar(0)", QStringLiteral("1e30"), true);
+        t.io.clear();
+        QTest::mouseClick(t.get<QPushButton>("cmdVypoc"), Qt::LeftButton);
+        QTRY_COMPARE(status(t), QStringLiteral("50  it. DIVERGENCE!"));
+        QCOMPARE(t.edit("txtPar(4)")->text(), Ttrubo);
+        QCOMPARE(t.edit("txtPar(6)")->text(), Q);
+        QCOMPARE(t.get<QLabel>("lblTrTyp")->text(), role);
+    }
+
     void tabAndClickOutReadTheFieldAsEnterDoes()
     {
         Window t;

@@ -8,6 +8,7 @@
 #include "files/FieldReader.h"
 #include "files/OptionalRecords.h"
 #include "files/RecordText.h"
+#include "proplib/Utility.h"
 #include "files/TextFile.h"
 #include "model/KALVOST.h"
 #include "model/RecordMembers.h"
@@ -60,6 +61,7 @@ public:
 
 struct ComponentRow {
     int16_t number = 0;
+    double numberRead = 0;  // as the file has it: a whole number, or it names no component
     std::string name;
     double xh = 0;
     double xm = 0;
@@ -79,12 +81,16 @@ int componentCount(double n)
 constexpr double kFractionSlack = 1e-6;
 
 // What is wrong with one side's components, "" when nothing is: a component
-// listed twice, or a fraction that is negative, not a number or above 1.
+// listed twice or by a number that is not whole, or a fraction that is
+// negative, not a number or above 1.
 template <class Rows>
 std::string compositionProblem(const Rows& rows, int n, const char* where)
 {
     for (int i = 1; i <= n; ++i) {
         const ComponentRow& r = rows[static_cast<size_t>(i)];
+        // A fraction of a number would be rounded to some other component.
+        if (r.numberRead != std::floor(r.numberRead))
+            return "Číslo složky " + formatNumber(r.numberRead) + " ve směsi " + where + " není celé číslo.";
         const std::string name = "č. " + std::to_string(r.number) + (r.name.empty() ? "" : " (" + r.name + ")");
         for (int j = 1; j < i; ++j)
             if (rows[static_cast<size_t>(j)].number == r.number)
@@ -343,7 +349,8 @@ void KALVOST::NactiDataText(const std::string& fileText)
         for (int i = 1; i <= n; ++i)
             step([&] {
                 ComponentRow& r = side.rows[static_cast<size_t>(i)];
-                r.number = in.readInt16();
+                r.numberRead = in.readDouble();
+                r.number = toInt16(r.numberRead);
                 r.name = in.readString();
                 r.xh = in.readDouble();
                 r.xm = in.readDouble();

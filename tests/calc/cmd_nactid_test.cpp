@@ -85,6 +85,9 @@ TEST(CmdNactiD, ACompositionNoMixtureCanHaveReplacesNothing)
          "Podíl složky č. 2 (methanol) ve směsi v trubkách není číslo od 0 do 1."},
         {"shell fraction above 1", "1,\"voda\",1,1\r\n", "1,\"voda\",1.5,1\r\n",
          "Podíl složky č. 1 (voda) ve směsi v plášti není číslo od 0 do 1."},
+        // Once rounded to another component: liquid air in the shell of a mutant.
+        {"component number not whole", "2,\"methanol\",0.4,0.3", "2.35154,\"methanol\",0.4,0.3",
+         "Číslo složky 2.35154 ve směsi v trubkách není celé číslo."},
     };
     const std::string good = readBytes(fixture("good.dat"));
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // Command line of the batch tool.
 #include "model/ShellClearances.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,10 @@ struct Options {
     // --pole NAME=TEXT, in order: texts typed into the window's fields after the load.
     std::vector<std::pair<std::string, std::string>> fields;
     bool bdBalance = false;      // --bd-bilance: the Bell-Delaware coefficient drives the balance
+    int uncertainty = 0;         // --uncertainty / --nejistota N: samples of the uncertainty rating, 0 none
+    uint64_t seed = 1;           // --seed / --semeno S
+    // --pasmo KEY=PERCENT, in order: a correlation's band (or the fouling range) in place of the default.
+    std::vector<std::pair<std::string, double>> bands;
 };
 
 struct ParseResult {

@@ -75,7 +75,7 @@ void KALVOST::PrestupPlast()
         v = cdiv(cpow(Dtrubo, 2), static_cast<double>(sL * sT));
     Mezer = 1 - 0.785375 * v;
 
-    Alfao = cdiv(nu * num(VodPl), Dtrubo);
+    Alfao = cdiv(nu * num(VodPl), Dtrubo) * Faktory[Corr::ShellHeat];
     AlfaoVlastni = Alfao;
     // Chosen by the user and marked so in every output: the Bell–Delaware
     // coefficient in place of the program's own, where the method applies.
@@ -83,7 +83,7 @@ void KALVOST::PrestupPlast()
         bd::Fluid fl{pl.m, num(HustPl), num(ViskPl), num(ViskwPl), num(CpPl), num(VodPl)};
         const bd::Result r = bd::shellSide(shellGeometry(*this), fl);
         if (r.ok()) {
-            Alfao = r.h;
+            Alfao = r.h * Faktory[Corr::ShellHeatBD];
             NuP = cdiv(r.h * Dtrubo, num(VodPl));
         }
     }

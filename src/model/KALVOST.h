@@ -5,6 +5,7 @@
 #include "base/Residual.h"
 #include "base/Result.h"
 #include "model/Area.h"
+#include "model/CorrelationFactors.h"
 #include "model/Proud.h"
 #include "proplib/EquationSolver.h"
 #include "model/ShellClearances.h"
@@ -186,6 +187,8 @@ public:
     ShellClearances Vule;
     bool BdBilance = false;
     Result AlfaoVlastni;
+    // Multipliers of the correlations (1 but in an uncertainty sample; not stored).
+    CorrelationFactors Faktory;
 
     // Data file (files/)
     void UlozData(const std::string& FilNazev);

@@ -701,7 +701,7 @@ T = {
  "směšovací pravidla": "mixing rules",
  "voda s další složkou: směšovací pravidla, vodivost podle Filippova": "water with another component: mixing rules, Filippov's conductivity rule",
  # Result uncertainty window
- "Ne&jistota výsledku…": "Result uncertaint&y…",
+ "Nejistota výsle&dku…": "Result uncertaint&y…",
  "Nejistota výsledku": "Result uncertainty",
  "Každý vzorek znovu ohodnotí výměník se součiniteli přestupu tepla a tlakovými ztrátami vynásobenými činiteli z publikovaného rozptylu korelací a se zanášením z jeho rozsahu. Pásma jsou rozptyl korelací vůči jejich datům, ne záruka.":
    "Each sample rates the exchanger again with the heat transfer coefficients and pressure drops multiplied by factors drawn from the correlations' published scatter, and with the fouling drawn from its range. The bands are the correlations' scatter against their data, not a guarantee.",

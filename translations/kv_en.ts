@@ -2624,7 +2624,7 @@
         <translation>water with another component: mixing rules, Filippov's conductivity rule</translation>
     </message>
     <message>
-        <source>Ne&amp;jistota výsledku…</source>
+        <source>Nejistota výsle&amp;dku…</source>
         <translation>Result uncertaint&amp;y…</translation>
     </message>
     <message>

@@ -304,7 +304,7 @@ void UncertaintyDialog::display(const u::Result& r)
 }
 
 UncertaintyButton::UncertaintyButton(const KALVOST& k, QWidget* parent)
-    : QPushButton(tx(QStringLiteral("Ne&jistota výsledku…")), parent)
+    : QPushButton(tx(QStringLiteral("Nejistota výsle&dku…")), parent)
 {
     setObjectName(QStringLiteral("cmdNejistota"));
     connect(this, &QPushButton::clicked, this, [this, &k] {

@@ -367,7 +367,7 @@ class KVError(Exception):
              "probability"_a = 0.9, "required_duty"_a = py::none(),
              "Nejistota výsledku po výpočtu: n ohodnocení s činiteli z rozptylu korelací (Monte Carlo). Vrátí "
              "slovník jako blok „uncertainty“ z kvcalc --json a k němu pole vzorků: values (Q, Plocha, Ttrubo, "
-             "Tplasto, Kprostup, dPtr, dPpl; NaN u vzorku bez výsledku), factors podle korelací, state "
+             "Tplasto, Tr.m, Pl.m, Kprostup, dPtr, dPpl; NaN u vzorku bez výsledku), factors podle korelací, state "
              "(0 konvergoval, 1 nekonvergoval, 2 nemožný, 3 chyba). bands: {\"tube-heat\": 0.15, ..., "
              "\"fouling\": 0.3} místo výchozích pásem.");
 

@@ -85,7 +85,7 @@ engine::Options sampleOptions()
 std::array<double, kFigureCount> figures(const engine::Result& r)
 {
     const KALVOST& k = r.record;
-    return {k.Q, k.Plocha, k.Ttrubo, k.Tplasto, k.Kprostup, r.dPtrTotal, r.dPplTotal};
+    return {k.Q, k.Plocha, k.Ttrubo, k.Tplasto, k.Tr->m, k.Pl->m, k.Kprostup, r.dPtrTotal, r.dPplTotal};
 }
 
 int8_t stateOf(const engine::Result& r)
@@ -211,8 +211,7 @@ void meeting(Result& r, const Options& o)
 {
     const int N = r.samples;
     r.probability = o.probability;
-    const Figure main = r.mainFigure();
-    const std::vector<double>& v = r.values[main];
+    const std::vector<double>& v = r.values[r.areaUnknown ? Area : Duty];
     std::vector<double> all;
     all.reserve(v.size());
     int meets = 0;
@@ -259,21 +258,23 @@ std::string varName(std::size_t v)
 
 const char* figureKey(Figure f)
 {
-    static constexpr const char* keys[kFigureCount] = {"Q", "Plocha", "Ttrubo", "Tplasto", "Kprostup", "dPtr", "dPpl"};
+    static constexpr const char* keys[kFigureCount] = {"Q",    "Plocha",   "Ttrubo", "Tplasto", "Tr.m",
+                                                       "Pl.m", "Kprostup", "dPtr",   "dPpl"};
     return keys[f];
 }
 
 const char* figureName(Figure f)
 {
     static constexpr const char* names[kFigureCount] = {
-        "Převedené teplo",         "Teplosměnná plocha",      "Výstupní teplota z trubek", "Výstupní teplota z pláště",
+        "Převedené teplo",           "Teplosměnná plocha",        "Výstupní teplota z trubek",
+        "Výstupní teplota z pláště", "Hmotový průtok v trubkách", "Hmotový průtok v plášti",
         "Součinitel prostupu tepla", "Tlaková ztráta v trubkách", "Tlaková ztráta v plášti"};
     return names[f];
 }
 
 const char* figureUnit(Figure f)
 {
-    static constexpr const char* units[kFigureCount] = {"W", "m2", "°C", "°C", "W/m2K", "Pa", "Pa"};
+    static constexpr const char* units[kFigureCount] = {"W", "m2", "°C", "°C", "kg/s", "kg/s", "W/m2K", "Pa", "Pa"};
     return units[f];
 }
 
@@ -318,6 +319,16 @@ Result run(const KALVOST& base, const Options& o)
     }
     r.nominal = figures(nominal);
     r.areaUnknown = base.IPOM(7) == 1;
+    r.main = r.areaUnknown ? Area : Duty;
+    if (!r.areaUnknown && base.IPOM(6) != 1) {
+        const std::pair<int, Figure> unknowns[] = {
+            {0, TubeFlow}, {1, ShellFlow}, {4, TubeOutlet}, {5, ShellOutlet}};
+        for (const auto& [i, f] : unknowns)
+            if (base.IPOM(i) == 1) {
+                r.main = f;
+                break;
+            }
+    }
 
     for (size_t c = 0; c < kCorrCount; ++c) {
         const double b = o.bands[c].value_or(accuracy::band(static_cast<Corr>(c), nominal.record));

@@ -31,8 +31,8 @@ inline constexpr std::size_t kVarCount = kCorrCount + 2;
 inline constexpr std::size_t kFoulingInside = kCorrCount, kFoulingOutside = kCorrCount + 1;
 
 // The figures collected from each sample.
-enum Figure : int { Duty, Area, TubeOutlet, ShellOutlet, Overall, TubeDrop, ShellDrop };
-inline constexpr std::size_t kFigureCount = 7;
+enum Figure : int { Duty, Area, TubeOutlet, ShellOutlet, TubeFlow, ShellFlow, Overall, TubeDrop, ShellDrop };
+inline constexpr std::size_t kFigureCount = 9;
 
 struct Options {
     int samples = 2000;
@@ -60,7 +60,11 @@ struct Result {
     int impossible = 0;    // settled on an impossible exchanger
     int failed = 0;        // refused or a step raised
     uint64_t seed = 0;
-    bool areaUnknown = false;  // the main figure is the required area, not the duty
+    bool areaUnknown = false;  // the duty is met by the required area, not by the duty reached
+    // The figure the histogram and the report's shares are on: the required
+    // area, else the duty when it is an unknown, else the first unknown flow or
+    // outlet temperature (what the given duty asks of the exchanger).
+    Figure main = Duty;
     std::array<double, kVarCount> sigma{};  // spread of ln(factor) (fouling: of the factor) actually drawn
     std::array<double, kVarCount> bands{};  // the bands used (fouling: the half-width)
     std::array<double, kFigureCount> nominal{};  // the deterministic rating, every factor 1
@@ -86,7 +90,7 @@ struct Result {
     std::array<double, kFigureCount> unexplained{};
 
     bool ok() const { return error.empty(); }
-    Figure mainFigure() const { return areaUnknown ? Area : Duty; }
+    Figure mainFigure() const { return main; }
 };
 
 // The stable key and the Czech name of an input and a figure.

@@ -47,7 +47,7 @@ private slots:
             QCOMPARE(r.samples, 2000);
             QCOMPARE(r.converged, 2000);
             auto* bands = d->findChild<QTableWidget*>(QStringLiteral("tblPasma"));
-            QCOMPARE(bands->rowCount(), 7);
+            QCOMPARE(bands->rowCount(), 9);
             // The duty row: the rating's value, then 5 %, median, 95 % rising.
             const double p5 = bands->item(0, 2)->text().toDouble(), med = bands->item(0, 3)->text().toDouble(),
                          p95 = bands->item(0, 4)->text().toDouble();

@@ -276,6 +276,41 @@ TEST(MonteCarlo, VarianceSharesPointAtTheCorrelationThatMovesTheFigure)
     EXPECT_LT(r.unexplained[u::Duty], 0.05);
 }
 
+// A duty near the most the shell stream can give, the tube flow unknown: a
+// sample with a poor coefficient needs a flow no solve reaches. Such samples
+// are counted, keep NaN figures, stay out of the percentiles and count as not
+// meeting the duty.
+TEST(MonteCarlo, SamplesThatDoNotConvergeAreCountedNotDropped)
+{
+    engine::Case c{solved("voda-voda.dat"), {}};
+    c.record.setIPOM(6, 0);
+    c.record.setIPOM(0, 1);
+    c.record.Q = 1.32e6f;
+    const engine::Result base = engine::rate(c);
+    ASSERT_TRUE(base.converged());
+    u::Options o;
+    o.samples = 500;
+    const u::Result r = u::run(base.record, o);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_GT(r.notConverged, 0);
+    EXPECT_EQ(r.converged + r.notConverged + r.impossible + r.failed, r.samples);
+    int nan = 0;
+    for (size_t i = 0; i < r.state.size(); ++i)
+        if (r.state[i] != 0) {
+            ++nan;
+            EXPECT_TRUE(std::isnan(r.values[u::TubeFlow][i]));
+        }
+    EXPECT_EQ(nan, r.samples - r.converged);
+    // The duty is given: met by every sample that converged, and only by them.
+    EXPECT_DOUBLE_EQ(r.probabilityMeets, static_cast<double>(r.converged) / r.samples);
+    // The unknown flow carries the spread and is the figure shown.
+    EXPECT_EQ(r.mainFigure(), u::TubeFlow);
+    const u::Band& flow = r.bandOf[u::TubeFlow];
+    EXPECT_LT(flow.p5, flow.median);
+    EXPECT_LT(flow.median, flow.p95);
+    EXPECT_NE(u::reportText(r).find("nekonvergovalo " + std::to_string(r.notConverged)), std::string::npos);
+}
+
 TEST(MonteCarlo, RefusesWhatItCannotRate)
 {
     const KALVOST base = solved("voda-voda.dat");

@@ -303,12 +303,12 @@ void UncertaintyDialog::display(const u::Result& r)
                                 QString::fromUtf8(u::figureUnit(main)) + QStringLiteral(")"));
 }
 
-UncertaintyButton::UncertaintyButton(const KALVOST& k, QWidget* parent)
+UncertaintyButton::UncertaintyButton(const KALVOST& k, std::function<bool()> current, QWidget* parent)
     : QPushButton(tx(QStringLiteral("Nejistota výsle&dku…")), parent)
 {
     setObjectName(QStringLiteral("cmdNejistota"));
-    connect(this, &QPushButton::clicked, this, [this, &k] {
-        const bool calculated = hasSession() && currentSession().lastCalculation.converged;
+    connect(this, &QPushButton::clicked, this, [this, &k, current = std::move(current)] {
+        const bool calculated = hasSession() && currentSession().lastCalculation.converged && (!current || current());
         UncertaintyDialog dlg(k, calculated, window());
         dlg.compute();
         dlg.exec();

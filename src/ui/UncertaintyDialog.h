@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,12 +66,13 @@ private:
 };
 
 // The button of the heat-transfer tab: opens the dialog over `k` as the last
-// calculation left it.
+// calculation left it; `current` tells whether the window's results still
+// belong to the input (no edit or load since the calculation).
 class UncertaintyButton final : public QPushButton {
     Q_OBJECT
 
 public:
-    UncertaintyButton(const KALVOST& k, QWidget* parent = nullptr);
+    UncertaintyButton(const KALVOST& k, std::function<bool()> current, QWidget* parent = nullptr);
 };
 
 }  // namespace kv::ui

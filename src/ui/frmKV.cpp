@@ -492,7 +492,7 @@ void frmKV::build()
         fixed->addSpacing(20);
         fixed->addWidget(button("cmdTlum"));
         fixed->addSpacing(20);
-        fixed->addWidget(new UncertaintyButton(m_k));
+        fixed->addWidget(new UncertaintyButton(m_k, [this] { return m_f.textOf("lblStav") != "Nespočteno"; }));
         fixed->addStretch();
         v->addSpacing(8);
         v->addLayout(fixed);

@@ -82,9 +82,8 @@ engine::Options sampleOptions()
     return o;
 }
 
-std::array<double, kFigureCount> figures(const engine::Result& r)
+std::array<double, kFigureCount> figures(const KALVOST& k, const engine::Result& r)
 {
-    const KALVOST& k = r.record;
     return {k.Q, k.Plocha, k.Ttrubo, k.Tplasto, k.Tr->m, k.Pl->m, k.Kprostup, r.dPtrTotal, r.dPplTotal};
 }
 
@@ -317,7 +316,7 @@ Result run(const KALVOST& base, const Options& o)
                   (why.empty() ? std::string(".") : ": " + why);
         return r;
     }
-    r.nominal = figures(nominal);
+    r.nominal = figures(nominal.record, nominal);
     r.areaUnknown = base.IPOM(7) == 1;
     r.main = r.areaUnknown ? Area : Duty;
     if (!r.areaUnknown && base.IPOM(6) != 1) {
@@ -354,10 +353,12 @@ Result run(const KALVOST& base, const Options& o)
     // Each sample starts from the deterministic solution.
     const KALVOST start = nominal.record;
     std::atomic<size_t> next{0};
-    auto work = [&] {
-        engine::Case c{start, sampleOptions()};
+    auto sampleLoop = [&] {
+        // Each sample is rated in place on the worker's own copy.
+        KALVOST k = start;
+        engine::Options options = sampleOptions();
         SolverWork scratch;
-        c.options.work = &scratch;
+        options.work = &scratch;
         for (;;) {
             const size_t from = next.fetch_add(kChunk);
             if (from >= N)
@@ -366,14 +367,14 @@ Result run(const KALVOST& base, const Options& o)
                 const std::array<double, kVarCount> f = drawFactors(o.seed, i, r.sigma);
                 r.factors[i] = f;
                 try {
-                    c.record = start;
-                    std::copy(f.begin(), f.begin() + kCorrCount, c.record.Faktory.f.begin());
-                    c.record.Zneci = static_cast<float>(start.Zneci * f[kFoulingInside]);
-                    c.record.Zneco = static_cast<float>(start.Zneco * f[kFoulingOutside]);
-                    const engine::Result s = engine::rate(c);
+                    k = start;
+                    std::copy(f.begin(), f.begin() + kCorrCount, k.Faktory.f.begin());
+                    k.Zneci = static_cast<float>(start.Zneci * f[kFoulingInside]);
+                    k.Zneco = static_cast<float>(start.Zneco * f[kFoulingOutside]);
+                    const engine::Result s = engine::rate(k, options);
                     r.state[i] = stateOf(s);
                     if (r.state[i] == Converged) {
-                        const auto fig = figures(s);
+                        const auto fig = figures(k, s);
                         for (size_t g = 0; g < kFigureCount; ++g)
                             r.values[g][i] = fig[g];
                     }
@@ -381,6 +382,14 @@ Result run(const KALVOST& base, const Options& o)
                     r.state[i] = Failed;  // counted; the figures stay NaN
                 }
             }
+        }
+    };
+    // A worker that cannot even copy the record leaves its samples failed (their
+    // state's start value); an exception must not leave its thread.
+    auto work = [&] {
+        try {
+            sampleLoop();
+        } catch (const std::exception&) {
         }
     };
     unsigned n = o.threads ? o.threads : std::max(1u, std::thread::hardware_concurrency());

@@ -68,6 +68,17 @@ private slots:
         });
         win.w->findChild<QPushButton*>(QStringLiteral("cmdNejistota"))->click();
         QVERIFY(seen);
+
+        // An edited input makes the results stale: no band around them.
+        win.type("txtPar(0)", QStringLiteral("7"));
+        seen = false;
+        kvui_test::onNextModal<UncertaintyDialog>([&](UncertaintyDialog* d) {
+            seen = true;
+            QVERIFY(!d->result());
+            d->accept();
+        });
+        win.w->findChild<QPushButton*>(QStringLiteral("cmdNejistota"))->click();
+        QVERIFY(seen);
     }
 };
 

@@ -59,8 +59,8 @@ QTableWidget* table(const QStringList& headings)
 
 UncertaintyHistogram::UncertaintyHistogram(QWidget* parent) : QWidget(parent) { setMinimumSize(360, 180); }
 
-void UncertaintyHistogram::setSamples(std::vector<double> values, double p5, double median, double p95,
-                                      double nominal, const QString& axis)
+void UncertaintyHistogram::setSamples(std::vector<double> values, double p5, double median, double p95, double nominal,
+                                      const QString& axis)
 {
     m_counts.clear();
     m_p5 = p5;
@@ -120,8 +120,7 @@ void UncertaintyHistogram::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(x(m.v), plot.top()), QPointF(x(m.v), plot.bottom()));
     }
     p.setPen(palette().text().color());
-    p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width() / 2, fm.height()), Qt::AlignLeft,
-               number(m_x0));
+    p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width() / 2, fm.height()), Qt::AlignLeft, number(m_x0));
     p.drawText(QRectF(plot.center().x(), plot.bottom() + 2, plot.width() / 2, fm.height()), Qt::AlignRight,
                number(m_x1));
     p.drawText(QRectF(0, plot.top(), plot.left() - 4, fm.height()), Qt::AlignRight, QString::number(top));
@@ -206,8 +205,9 @@ UncertaintyDialog::UncertaintyDialog(const KALVOST& k, bool calculated, QWidget*
 bool UncertaintyDialog::compute()
 {
     if (!m_calculated) {
-        m_status->setText(tx(QStringLiteral("Nejprve spočtěte výměník (Spustit výpočet): pásma se určují kolem "
-                                            "výsledku, který konvergoval.")));
+        m_status->setText(
+            tx(QStringLiteral("Nejprve spočtěte výměník (Spustit výpočet): pásma se určují kolem "
+                              "výsledku, který konvergoval.")));
         return false;
     }
     u::Options o;
@@ -274,22 +274,25 @@ void UncertaintyDialog::display(const u::Result& r)
     const int pp = static_cast<int>(std::lround(100 * r.probability));
     QString duty;
     if (r.areaUnknown) {
-        duty = tx(QStringLiteral("Plocha %1 m2 stačí s pravděpodobností %2.")).arg(number(r.required), percent(r.probabilityMeets));
+        duty = tx(QStringLiteral("Plocha %1 m2 stačí s pravděpodobností %2."))
+                   .arg(number(r.required), percent(r.probabilityMeets));
         duty += QStringLiteral(" ");
-        duty += r.atProbability && r.margin
-                    ? tx(QStringLiteral("S pravděpodobností %1 % stačí plocha %2 m2 (rezerva %3)."))
-                          .arg(pp)
-                          .arg(number(*r.atProbability), percent(*r.margin))
-                    : tx(QStringLiteral("Plochu pro tuto pravděpodobnost nelze určit: příliš mnoho vzorků bez výsledku."));
+        duty +=
+            r.atProbability && r.margin
+                ? tx(QStringLiteral("S pravděpodobností %1 % stačí plocha %2 m2 (rezerva %3)."))
+                      .arg(pp)
+                      .arg(number(*r.atProbability), percent(*r.margin))
+                : tx(QStringLiteral("Plochu pro tuto pravděpodobnost nelze určit: příliš mnoho vzorků bez výsledku."));
     } else {
         duty = tx(QStringLiteral("Výkon %1 W výměník převede s pravděpodobností %2."))
                    .arg(number(r.required), percent(r.probabilityMeets));
         duty += QStringLiteral(" ");
-        duty += r.atProbability && r.margin
-                    ? tx(QStringLiteral("S pravděpodobností %1 % převede aspoň %2 W (%3 oproti výpočtu)."))
-                          .arg(pp)
-                          .arg(number(*r.atProbability), percent(*r.margin))
-                    : tx(QStringLiteral("Výkon pro tuto pravděpodobnost nelze určit: příliš mnoho vzorků bez výsledku."));
+        duty +=
+            r.atProbability && r.margin
+                ? tx(QStringLiteral("S pravděpodobností %1 % převede aspoň %2 W (%3 oproti výpočtu)."))
+                      .arg(pp)
+                      .arg(number(*r.atProbability), percent(*r.margin))
+                : tx(QStringLiteral("Výkon pro tuto pravděpodobnost nelze určit: příliš mnoho vzorků bez výsledku."));
     }
     m_duty->setText(duty);
 

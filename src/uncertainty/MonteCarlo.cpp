@@ -320,8 +320,7 @@ Result run(const KALVOST& base, const Options& o)
     r.areaUnknown = base.IPOM(7) == 1;
     r.main = r.areaUnknown ? Area : Duty;
     if (!r.areaUnknown && base.IPOM(6) != 1) {
-        const std::pair<int, Figure> unknowns[] = {
-            {0, TubeFlow}, {1, ShellFlow}, {4, TubeOutlet}, {5, ShellOutlet}};
+        const std::pair<int, Figure> unknowns[] = {{0, TubeFlow}, {1, ShellFlow}, {4, TubeOutlet}, {5, ShellOutlet}};
         for (const auto& [i, f] : unknowns)
             if (base.IPOM(i) == 1) {
                 r.main = f;

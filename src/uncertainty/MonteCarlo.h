@@ -65,8 +65,8 @@ struct Result {
     // area, else the duty when it is an unknown, else the first unknown flow or
     // outlet temperature (what the given duty asks of the exchanger).
     Figure main = Duty;
-    std::array<double, kVarCount> sigma{};  // spread of ln(factor) (fouling: of the factor) actually drawn
-    std::array<double, kVarCount> bands{};  // the bands used (fouling: the half-width)
+    std::array<double, kVarCount> sigma{};       // spread of ln(factor) (fouling: of the factor) actually drawn
+    std::array<double, kVarCount> bands{};       // the bands used (fouling: the half-width)
     std::array<double, kFigureCount> nominal{};  // the deterministic rating, every factor 1
     std::array<Band, kFigureCount> bandOf{};     // over the converged samples
     // Per sample, in sample order: the factors drawn and the figures (NaN for a

@@ -81,8 +81,8 @@ TEST(KvcalcUncertainty, ReportKeepsItsTextAndAddsTheSection)
 TEST(KvcalcUncertainty, BandsFromTheCommandLine)
 {
     const std::string file = kvtest::examplesDir() + "/voda-voda.dat";
-    const auto run = runKvcalc({"--nejistota", "100", "--pasmo", "tube-heat=0", "--pasmo", "shell-heat=0",
-                                "--pasmo", "fouling=0", "--json", file});
+    const auto run = runKvcalc({"--nejistota", "100", "--pasmo", "tube-heat=0", "--pasmo", "shell-heat=0", "--pasmo",
+                                "fouling=0", "--json", file});
     ASSERT_EQ(run.exitCode, 0) << run.errText();
     const QJsonObject q = obj(obj(obj(run.json(), "uncertainty"), "figures"), "Q");
     EXPECT_EQ(num(q, "p5"), num(q, "p95"));

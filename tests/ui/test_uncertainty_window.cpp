@@ -25,7 +25,8 @@ private slots:
         kvui_test::onNextModal<UncertaintyDialog>([&](UncertaintyDialog* d) {
             seen = true;
             QVERIFY(!d->result());
-            QVERIFY(d->findChild<QLabel*>(QStringLiteral("lblNejistotaStav"))->text().contains(QStringLiteral("Nejprve")));
+            QVERIFY(
+                d->findChild<QLabel*>(QStringLiteral("lblNejistotaStav"))->text().contains(QStringLiteral("Nejprve")));
             d->accept();
         });
         auto* b = win.w->findChild<QPushButton*>(QStringLiteral("cmdNejistota"));
@@ -54,7 +55,8 @@ private slots:
             QVERIFY(p5 < med && med < p95);
             QVERIFY(std::fabs(med / win.k->Q - 1) < 0.02);
             QVERIFY(d->findChild<QTableWidget*>(QStringLiteral("tblPodily"))->rowCount() >= 4);
-            QVERIFY(d->findChild<QLabel*>(QStringLiteral("lblNejistotaVykon"))->text().contains(QStringLiteral("90 %")));
+            QVERIFY(
+                d->findChild<QLabel*>(QStringLiteral("lblNejistotaVykon"))->text().contains(QStringLiteral("90 %")));
             QCOMPARE(d->findChild<kv::ui::UncertaintyHistogram*>(QStringLiteral("picHistogram"))->barCount(), 30);
             // Fewer samples, another seed: computed again.
             d->findChild<QSpinBox*>(QStringLiteral("spnVzorky"))->setValue(500);

@@ -72,10 +72,10 @@ TEST(CorrelationFactors, EachFactorScalesItsOwnMember)
         bool heat;  // the heat-transfer step, else the pressure drops
     };
     const Row rows[] = {
-        {Corr::TubeHeat, &KALVOST::Alfai, true},        {Corr::ShellHeat, &KALVOST::Alfao, true},
-        {Corr::TubeFriction, &KALVOST::ftr, false},     {Corr::TubeLocal, &KALVOST::dPkom, false},
-        {Corr::ShellFriction, &KALVOST::fpl, false},    {Corr::ShellWindow, &KALVOST::dPus, false},
-        {Corr::Nozzle, &KALVOST::dPtrvst, false},       {Corr::Nozzle, &KALVOST::dPplvys, false},
+        {Corr::TubeHeat, &KALVOST::Alfai, true},     {Corr::ShellHeat, &KALVOST::Alfao, true},
+        {Corr::TubeFriction, &KALVOST::ftr, false},  {Corr::TubeLocal, &KALVOST::dPkom, false},
+        {Corr::ShellFriction, &KALVOST::fpl, false}, {Corr::ShellWindow, &KALVOST::dPus, false},
+        {Corr::Nozzle, &KALVOST::dPtrvst, false},    {Corr::Nozzle, &KALVOST::dPplvys, false},
     };
     for (const Row& row : rows) {
         KALVOST a = base, b = base;
@@ -323,8 +323,8 @@ TEST(MonteCarlo, RefusesWhatItCannotRate)
     certain.probability = 1;
     wide.foulingSpread = 1;
     band.bands[0] = -0.1;
-    for (const Row& row : {Row{none, "Počet vzorků"}, Row{certain, "Pravděpodobnost"}, Row{wide, "zanášení"},
-                           Row{band, "tube-heat"}}) {
+    for (const Row& row :
+         {Row{none, "Počet vzorků"}, Row{certain, "Pravděpodobnost"}, Row{wide, "zanášení"}, Row{band, "tube-heat"}}) {
         const u::Result r = u::run(base, row.o);
         EXPECT_FALSE(r.ok());
         EXPECT_NE(r.error.find(row.text), std::string::npos) << r.error;

@@ -174,7 +174,7 @@ UncertaintyDialog::UncertaintyDialog(const KALVOST& k, bool calculated, QWidget*
     m_bands = table({QStringLiteral("Veličina"), QStringLiteral("Bez rozptylu"), QStringLiteral("5 %"),
                      QStringLiteral("Medián"), QStringLiteral("95 %")});
     m_bands->setObjectName(QStringLiteral("tblPasma"));
-    m_bands->setMinimumHeight(230);
+    m_bands->setMinimumHeight(305);
     grid->addWidget(m_bands, 0, 0);
     m_shares = table({QStringLiteral("Vstup"), QStringLiteral("Pásmo 90 %"), QStringLiteral("Podíl na rozptylu")});
     m_shares->setObjectName(QStringLiteral("tblPodily"));

@@ -2643,5 +2643,145 @@
         <source>voda s další složkou: směšovací pravidla, vodivost podle Filippova</source>
         <translation>water with another component: mixing rules, Filippov's conductivity rule</translation>
     </message>
+    <message>
+        <source>Nejistota výsle&amp;dku…</source>
+        <translation>Result uncertaint&amp;y…</translation>
+    </message>
+    <message>
+        <source>Nejistota výsledku</source>
+        <translation>Result uncertainty</translation>
+    </message>
+    <message>
+        <source>Každý vzorek znovu ohodnotí výměník se součiniteli přestupu tepla a tlakovými ztrátami vynásobenými činiteli z publikovaného rozptylu korelací a se zanášením z jeho rozsahu. Pásma jsou rozptyl korelací vůči jejich datům, ne záruka.</source>
+        <translation>Each sample rates the exchanger again with the heat transfer coefficients and pressure drops multiplied by factors drawn from the correlations' published scatter, and with the fouling drawn from its range. The bands are the correlations' scatter against their data, not a guarantee.</translation>
+    </message>
+    <message>
+        <source>Počet vzorků:</source>
+        <translation>Samples:</translation>
+    </message>
+    <message>
+        <source>Semínko:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>&amp;Spočítat</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Veličina</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Bez rozptylu</source>
+        <translation>Without scatter</translation>
+    </message>
+    <message>
+        <source>Medián</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Vstup</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Pásmo 90 %</source>
+        <translation>90 % band</translation>
+    </message>
+    <message>
+        <source>Podíl na rozptylu</source>
+        <translation>Share of the variance</translation>
+    </message>
+    <message>
+        <source>Čárkovaně 5 % a 95 %, plně medián, červeně výpočet bez rozptylu.</source>
+        <translation>Dashed 5 % and 95 %, solid the median, red the rating without scatter.</translation>
+    </message>
+    <message>
+        <source>Nejprve spočtěte výměník (Spustit výpočet): pásma se určují kolem výsledku, který konvergoval.</source>
+        <translation>Calculate the exchanger first (Run calculation): the bands are set around a converged result.</translation>
+    </message>
+    <message>
+        <source>Vzorků %1, konvergovalo %2, nekonvergovalo %3, nemožných %4, chyb %5.</source>
+        <translation>%1 samples: %2 converged, %3 did not converge, %4 impossible, %5 failed.</translation>
+    </message>
+    <message>
+        <source>Plocha %1 m2 stačí s pravděpodobností %2.</source>
+        <translation>The area of %1 m2 suffices with a probability of %2.</translation>
+    </message>
+    <message>
+        <source>S pravděpodobností %1 % stačí plocha %2 m2 (rezerva %3).</source>
+        <translation>With a probability of %1 % an area of %2 m2 suffices (margin %3).</translation>
+    </message>
+    <message>
+        <source>Plochu pro tuto pravděpodobnost nelze určit: příliš mnoho vzorků bez výsledku.</source>
+        <translation>No area for this probability: too many samples without a result.</translation>
+    </message>
+    <message>
+        <source>Výkon %1 W výměník převede s pravděpodobností %2.</source>
+        <translation>The exchanger transfers %1 W with a probability of %2.</translation>
+    </message>
+    <message>
+        <source>S pravděpodobností %1 % převede aspoň %2 W (%3 oproti výpočtu).</source>
+        <translation>With a probability of %1 % it transfers at least %2 W (%3 against the rating).</translation>
+    </message>
+    <message>
+        <source>Výkon pro tuto pravděpodobnost nelze určit: příliš mnoho vzorků bez výsledku.</source>
+        <translation>No duty for this probability: too many samples without a result.</translation>
+    </message>
+    <message>
+        <source>nevysvětleno (nelinearita)</source>
+        <translation>unexplained (non-linearity)</translation>
+    </message>
+    <message>
+        <source>Součinitel prostupu tepla</source>
+        <translation>Overall heat transfer coefficient</translation>
+    </message>
+    <message>
+        <source>Tlaková ztráta v trubkách</source>
+        <translation>Tube-side pressure drop</translation>
+    </message>
+    <message>
+        <source>Přestup tepla v trubkách</source>
+        <translation>Tube-side heat transfer</translation>
+    </message>
+    <message>
+        <source>Přestup tepla v plášti (metoda KV)</source>
+        <translation>Shell-side heat transfer (KV method)</translation>
+    </message>
+    <message>
+        <source>Přestup tepla v plášti (Bell–Delaware)</source>
+        <translation>Shell-side heat transfer (Bell–Delaware)</translation>
+    </message>
+    <message>
+        <source>Tření v trubkách</source>
+        <translation>Tube friction</translation>
+    </message>
+    <message>
+        <source>Místní ztráty v trubkách (vstup, výstup, obraty)</source>
+        <translation>Tube-side local losses (entry, exit, returns)</translation>
+    </message>
+    <message>
+        <source>Tření ve svazku v plášti</source>
+        <translation>Bundle friction in the shell</translation>
+    </message>
+    <message>
+        <source>Ztráta v okně přepážky</source>
+        <translation>Baffle window loss</translation>
+    </message>
+    <message>
+        <source>Ztráty v hrdlech</source>
+        <translation>Nozzle losses</translation>
+    </message>
+    <message>
+        <source>Zanášení uvnitř trubek</source>
+        <translation>Fouling inside the tubes</translation>
+    </message>
+    <message>
+        <source>Zanášení vně trubek</source>
+        <translation>Fouling outside the tubes</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "cli/JsonInput.h"
 #include "cli/RecordJson.h"
 #include "cli/ShellChecksJson.h"
+#include "cli/UncertaintyJson.h"
 #include "form/FormKV.h"
 #include "calc/SecondOpinionDisplay.h"
 #include "form/ProgramState.h"
@@ -263,6 +264,12 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
     }
     if (!o.designTask.empty())
         return runDesign(o, out, err);
+    std::string uncertaintyError;
+    const uncertainty::Options uncertaintyOpts = uncertaintyOptions(o, uncertaintyError);
+    if (!uncertaintyError.empty()) {
+        err << "kvcalc: " << uncertaintyError << '\n';
+        return ExitBadInput;
+    }
     Session session;
     session.dataDir = o.dataDir;
     SessionScope bound(session);
@@ -333,9 +340,23 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
         if (o.analysis && calcCode != ExitBadInput)
             analysis = runAnalysis(*o.analysis, f, k, io);
     }
+    // The band around the converged rating, from the solved record as the start.
+    std::optional<uncertainty::Result> band;
+    if (o.uncertainty && loaded) {
+        if (calc.converged) {
+            band = uncertainty::run(k, uncertaintyOpts);
+        } else {
+            band.emplace();
+            band->error = "Výpočet nedal platný výměník, nejistotu nelze určit.";
+        }
+        if (!band->ok())
+            err << "KV: " << band->error << '\n';
+    }
     const std::string report = st.VyslText.substr(std::min(reportStart, st.VyslText.size()));
 
     int code = calcCode;
+    if (band && !band->ok() && code != ExitBadInput)
+        code = ExitNotConverged;
     if (o.analysis && code != ExitBadInput) {
         if (!analysis || !analysis->ran)
             code = ExitBadInput;
@@ -352,6 +373,8 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
         writeRunMembers(w, {o.file, code, loaded, calc, f.textOf("lblStav"), boxes}, k);
         if (analysis && analysis->ran)
             writeAnalysisJson(w, k);
+        if (band)
+            writeUncertaintyJson(w, *band);
         w.endObject();
         out << w.text();
     } else if (o.analysis) {
@@ -363,6 +386,8 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
         }
     } else {
         out << report;
+        if (band)
+            out << uncertainty::reportText(*band);
     }
     out.flush();
     return code;

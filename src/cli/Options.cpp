@@ -129,6 +129,39 @@ ParseResult parseOptions(const std::vector<std::string>& args)
                 return r;
             }
             o.shellMethod = m->name;
+        } else if (a == "--uncertainty" || a == "--nejistota") {
+            int v = 0;
+            const std::string& t = i + 1 < args.size() ? args[i + 1] : std::string();
+            const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (t.empty() || ec != std::errc() || end != t.data() + t.size() || v < 1 || v > 1000000) {
+                r.error = "Volba " + a + " potřebuje počet vzorků 1 až 1000000.";
+                return r;
+            }
+            o.uncertainty = v;
+            ++i;
+        } else if (a == "--seed" || a == "--semeno" || a == "--semínko") {
+            uint64_t v = 0;
+            const std::string& t = i + 1 < args.size() ? args[i + 1] : std::string();
+            const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (t.empty() || ec != std::errc() || end != t.data() + t.size()) {
+                r.error = "Volba " + a + " potřebuje celé nezáporné číslo (semínko náhodných čísel).";
+                return r;
+            }
+            o.seed = v;
+            ++i;
+        } else if (a == "--pasmo" || a == "--pásmo") {
+            const std::string& t = i + 1 < args.size() ? args[i + 1] : std::string();
+            const size_t eq = t.find('=');
+            double v = -1;
+            const char* from = t.data() + (eq == std::string::npos ? t.size() : eq + 1);
+            const auto [end, ec] = std::from_chars(from, t.data() + t.size(), v);
+            if (eq == std::string::npos || eq == 0 || from == t.data() + t.size() || ec != std::errc() ||
+                end != t.data() + t.size() || !(v >= 0) || v > 1000) {
+                r.error = "Volba --pasmo potřebuje NÁZEV=PROCENTA, např. --pasmo tube-heat=15 (zadáno: " + t + ").";
+                return r;
+            }
+            o.bands.emplace_back(t.substr(0, eq), v);
+            ++i;
         } else if (a == "--vule" || a == "--vůle") {
             if (i + 1 >= args.size()) {
                 r.error = "Volba --vule potřebuje NÁZEV=HODNOTA.";
@@ -166,8 +199,12 @@ ParseResult parseOptions(const std::vector<std::string>& args)
             r.error = "Volby --csv a --json nelze spojit.";
         return r;
     }
-    if (o.threads)
-        r.error = "Volba --vlakna platí jen s --navrh.";
+    if (o.threads && !o.uncertainty)
+        r.error = "Volba --vlakna platí jen s --navrh nebo --nejistota.";
+    else if (!o.uncertainty && !o.bands.empty())
+        r.error = "Volba --pasmo platí jen s --nejistota.";
+    else if (o.uncertainty && o.analysis)
+        r.error = "Volby --nejistota a --analyza nelze spojit.";
     else if (o.file.empty())
         r.error = "Chybí datový soubor výměníku (nápověda: kvcalc --help).";
     else if (o.csv && !o.analysis)
@@ -201,7 +238,7 @@ std::string usageText()
            "  --csv                  tabulku analýzy vypíše s čárkami jako oddělovači (s --analyza)\n"
            "  --navrh ÚLOHA.json     návrh výměníku: ohodnotí všechny geometrie úlohy a vypíše vyhovující\n"
            "                         seřazené podle plochy (tabulka, --json nebo --csv); bez datového souboru\n"
-           "  --vlakna N             počet vláken návrhu (výchozí: všechna jádra)\n"
+           "  --vlakna N             počet vláken návrhu a nejistoty (výchozí: všechna jádra)\n"
            "  --pole NÁZEV=TEXT      po načtení napíše TEXT do pole okna NÁZEV (např. txtPar(0), txtPark(3))\n"
            "                         a potvrdí ho jako Enter: jednotky a kontroly okna; odmítnutý text\n"
            "                         skončí kódem 2 s hlášením okna; lze opakovat\n"
@@ -214,6 +251,15 @@ std::string usageText()
            "\n"
            "                         (KV = metoda programu); nahradí metodu uloženou v souboru\n"
            "  --bd-bilance           totéž co --plast-metoda Bell-Delaware\n"
+           "  --nejistota N, --uncertainty N  po výpočtu N-krát ohodnotí výměník se součiniteli a tlakovými\n"
+           "                         ztrátami násobenými činiteli z publikovaného rozptylu korelací a se\n"
+           "                         zanášením z jeho rozsahu; ke zprávě (nebo do --json jako „uncertainty“)\n"
+           "                         přidá medián a 5. a 95. percentil výsledků, pravděpodobnost dosažení\n"
+           "                         výkonu (plochy) a podíl korelací na rozptylu\n"
+           "  --seed S, --semeno S   semínko náhodných čísel nejistoty (výchozí 1); výsledek nezávisí na --vlakna\n"
+           "  --pasmo NÁZEV=PROCENTA pásmo 90 % korelace místo výchozího (tube-heat, shell-heat, shell-heat-bd,\n"
+           "                         tube-friction, tube-local, shell-friction, shell-window, nozzle; fouling =\n"
+           "                         rozsah zanášení); 0 korelaci nemění; lze opakovat\n"
            "  --data ADRESÁŘ         databáze složek a katalog se hledají nejprve v tomto adresáři\n"
            "  --verze                vypíše verzi programu\n"
            "  -h, --help             tato nápověda\n"

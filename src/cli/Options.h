@@ -2,6 +2,7 @@
 // Command line of the batch tool.
 #include "model/ShellClearances.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,10 @@ struct Options {
     // --plast-metoda NAME (or --bd-bilance): the shell-side method of the
     // balance by its registry name, in place of the file's; empty keeps the file's.
     std::string shellMethod;
+    int uncertainty = 0;         // --uncertainty / --nejistota N: samples of the uncertainty rating, 0 none
+    uint64_t seed = 1;           // --seed / --semeno S
+    // --pasmo KEY=PERCENT, in order: a correlation's band (or the fouling range) in place of the default.
+    std::vector<std::pair<std::string, double>> bands;
 };
 
 struct ParseResult {

@@ -78,7 +78,7 @@ void KALVOST::PrestupPlast()
         v = cdiv(cpow(Dtrubo, 2), static_cast<double>(sL * sT));
     Mezer = 1 - 0.785375 * v;
 
-    Alfao = cdiv(nu * num(VodPl), Dtrubo);
+    Alfao = cdiv(nu * num(VodPl), Dtrubo) * Faktory[Corr::ShellHeat];
     AlfaoVlastni = Alfao;
     // The method the user chose for the balance (marked so in every output);
     // the classic one keeps the tube-bank coefficient above.

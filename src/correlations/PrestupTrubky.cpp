@@ -53,7 +53,7 @@ void KALVOST::PrestupTrubky()
     }
     nu = checked(nu);
     NuT = nu;
-    Alfai = cdiv(nu * num(VodTr), Dtrubi);
+    Alfai = cdiv(nu * num(VodTr), Dtrubi) * Faktory[Corr::TubeHeat];
 
     if (KonstAlfa) {
         Alfai = AlfaiK;

@@ -12,7 +12,8 @@ std::optional<double> bellDelawareBalance(const KALVOST& k)
     const bd::Result r = bd::shellSide(shellGeometry(k), fl);
     if (!r.ok())
         return std::nullopt;
-    return r.h;
+    // The uncertainty rating's multiplier of this correlation (1 unless a sample sets it).
+    return r.h * k.Faktory[Corr::ShellHeatBD];
 }
 
 }  // namespace kv

@@ -39,7 +39,7 @@ struct NozzleMembers {
 
 // Each member is stored as soon as it is known, so a zero viscosity still
 // leaves the velocity of this call. Returns the pressure drop.
-double shellNozzle(Proud& pl, bool liquid, float T, float d, const Vec22& x, NozzleMembers out)
+double shellNozzle(Proud& pl, bool liquid, float T, float d, const Vec22& x, double factor, NozzleMembers out)
 {
     const double Tk = T + kKelvin;
     const double rho = liquid ? prop(pl.S().HustKap(Tk, x)) : prop(pl.S().HustPlyn(Tk, pl.P, x));
@@ -48,7 +48,7 @@ double shellNozzle(Proud& pl, bool liquid, float T, float d, const Vec22& x, Noz
     out.v = v;
     const double Re = cdiv(rho * d * v, mu);
     out.Re = Re;
-    const double f = Re < 10000 ? 2 : 1;
+    const double f = (Re < 10000 ? 2 : 1) * factor;
     out.f = f;
     const double dP = checked(f * rho * v * v / 2);
     out.dP = dP;
@@ -126,6 +126,8 @@ void KALVOST::TlakZtrPlast(double* Tlz)
         f = checked(f * (cdiv(1.1098, NstredL) + 0.93617));
         fpl = f;
     }
+    f *= Faktory[Corr::ShellFriction];
+    fpl = f;
 
     double seg = checked(NstredL * f * rho * vs * vs / 2);
     if (np < 0.9)
@@ -141,14 +143,14 @@ void KALVOST::TlakZtrPlast(double* Tlz)
             "Volný průřez okna přepážky (m2)");
         const double v = cdiv(cdiv(pl.m, rho), area);
         vus = v;
-        window = checked(1.5 * rho * v * v / 2);
+        window = checked(1.5 * Faktory[Corr::ShellWindow] * rho * v * v / 2);
     } else {
         vus = 0.0;
     }
     dPus = window;
 
-    const double dPin = shellNozzle(pl, PlastKap, Tplasti, HrdloPli, xs, {vplvst, Replvst, fplvst, dPplvst});
-    const double dPout = shellNozzle(pl, PlastKap, Tplasto, HrdloPlo, xs, {vplvys, Replvys, fplvys, dPplvys});
+    const double dPin = shellNozzle(pl, PlastKap, Tplasti, HrdloPli, xs, Faktory[Corr::Nozzle], {vplvst, Replvst, fplvst, dPplvst});
+    const double dPout = shellNozzle(pl, PlastKap, Tplasto, HrdloPlo, xs, Faktory[Corr::Nozzle], {vplvys, Replvys, fplvys, dPplvys});
 
     const double total = nonNegativeResult((np + 1) * seg + np * window + dPin + dPout, "Tlaková ztráta v plášti (Pa)");
     dPpl = total;

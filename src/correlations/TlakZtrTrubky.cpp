@@ -19,14 +19,14 @@ struct NozzleMembers {
 
 // Each member is stored as soon as it is known, so a zero density still leaves
 // the Reynolds number of this call. Returns the pressure drop.
-double tubeNozzle(Proud& tr, bool liquid, float T, float d, const Vec22& x, NozzleMembers out)
+double tubeNozzle(Proud& tr, bool liquid, float T, float d, const Vec22& x, double factor, NozzleMembers out)
 {
     const double Tk = T + kKelvin;
     const double rho = liquid ? prop(tr.S().HustKap(Tk, x)) : prop(tr.S().HustPlyn(Tk, tr.P, x));
     const double mu = liquid ? prop(tr.S().ViskKap(Tk, x)) : prop(tr.S().ViskPlyn(Tk, x));
     const double Re = cdiv(4 * tr.m, kPi3 * d * mu);
     out.Re = Re;
-    const double G = Re < 4000 ? 2 : 1;
+    const double G = (Re < 4000 ? 2 : 1) * factor;
     out.G = G;
     const double v = cdiv(mu * Re, d * rho);
     out.v = v;
@@ -82,19 +82,19 @@ void KALVOST::TlakZtrTrubky(double* Tlz)
     const Vec22 xt = composition(tr, 21);
 
     const double Re = num(ReT);
-    const double G = Re < 4000 ? 1.0 + 0.16 + 2.0 : 0.5 + 0.065 + 1.0;
+    const double G = (Re < 4000 ? 1.0 + 0.16 + 2.0 : 0.5 + 0.065 + 1.0) * Faktory[Corr::TubeLocal];
     Gtr = G;
-    const double f = HLTR(Re, Dtrubi, Drsnost);
+    const double f = HLTR(Re, Dtrubi, Drsnost) * Faktory[Corr::TubeFriction];
     ftr = f;
     const double v = num(vtrubstr);
     const double q = checked(v * v * num(HustTr) / 2);
     const double dPpass = checked(q * (G + cdiv(f * L, Dtrubi)));
     dPtru = dPpass;
-    const double turn = 2 * q;
+    const double turn = 2 * Faktory[Corr::TubeLocal] * q;
     dPkom = turn;
 
-    const double dPin = tubeNozzle(tr, TrubKap, Ttrubi, HrdloTri, xt, {Retrvst, Gtrvst, vtrvst, dPtrvst});
-    const double dPout = tubeNozzle(tr, TrubKap, Ttrubo, HrdloTro, xt, {Retrvys, Gtrvys, vtrvys, dPtrvys});
+    const double dPin = tubeNozzle(tr, TrubKap, Ttrubi, HrdloTri, xt, Faktory[Corr::Nozzle], {Retrvst, Gtrvst, vtrvst, dPtrvst});
+    const double dPout = tubeNozzle(tr, TrubKap, Ttrubo, HrdloTro, xt, Faktory[Corr::Nozzle], {Retrvys, Gtrvys, vtrvys, dPtrvys});
 
     const double total =
         nonNegativeResult(dPout + dPin + (Chod - 1) * turn + Chod * dPpass, "Tlaková ztráta v trubkách (Pa)");

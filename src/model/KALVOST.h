@@ -6,6 +6,7 @@
 #include "base/UserIO.h"
 #include "base/Result.h"
 #include "model/Area.h"
+#include "model/CorrelationFactors.h"
 #include "model/Proud.h"
 #include "proplib/EquationSolver.h"
 #include "model/ShellClearances.h"
@@ -190,6 +191,8 @@ public:
     ShellClearances Vule;
     std::string PlastMetoda = kClassicShellMethod;
     Result AlfaoVlastni;
+    // Multipliers of the correlations (1 but in an uncertainty sample; not stored).
+    CorrelationFactors Faktory;
 
     // Data file (files/)
     void UlozData(const std::string& FilNazev);

@@ -406,4 +406,16 @@ std::string designJson(const std::string& taskFile, unsigned threads, const std:
     return out.str();
 }
 
+uncertainty::Result Exchanger::uncertainty(const uncertainty::Options& o)
+{
+    return call([&](cli::ConsoleIO&) {
+        if (!m_calc.converged)
+            throw KvError(0, "Nejistotu lze určit jen po výpočtu, který konvergoval (nejprve solve()).", "Nejistota");
+        uncertainty::Result r = uncertainty::run(m_session.exchanger, o);
+        if (!r.ok())
+            throw KvError(0, r.error, "Nejistota");
+        return r;
+    });
+}
+
 }  // namespace kv::python

@@ -5,6 +5,7 @@
 #include "calc/Session.h"
 #include "cli/ConsoleIO.h"
 #include "form/FormKV.h"
+#include "uncertainty/MonteCarlo.h"
 
 #include <mutex>
 #include <optional>
@@ -84,6 +85,9 @@ public:
     // stays as it is.
     std::string inputJson();
     std::string file();    // the data file named, "" for none
+    // The uncertainty rating around the last calculation, which must have
+    // converged (its solved record is the start of every sample).
+    uncertainty::Result uncertainty(const uncertainty::Options& o);
 
 private:
     template <class F>

@@ -5,6 +5,9 @@
 #include "design/Search.h"
 #include "python/Exchanger.h"
 
+#include "cli/UncertaintyJson.h"
+#include "correlations/Accuracy.h"
+
 #include <pybind11/eval.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
@@ -137,7 +140,62 @@ py::object recordMember(Exchanger& ex, const std::string& path)
     return v;
 }
 
+// ex.uncertainty(): the kvcalc block as a dict, with the samples as arrays.
+py::dict uncertaintyOf(Exchanger& ex, int n, uint64_t seed, unsigned threads, const py::object& bands,
+                       double probability, const py::object& requiredDuty)
+{
+    namespace u = kv::uncertainty;
+    u::Options o;
+    o.samples = n;
+    o.seed = seed;
+    o.threads = threads;
+    o.probability = probability;
+    if (!requiredDuty.is_none())
+        o.requiredDuty = requiredDuty.cast<double>();
+    if (!bands.is_none())
+        for (const auto& [key, value] : bands.cast<py::dict>()) {
+            const std::string name = py::str(key).cast<std::string>();
+            const double b = value.cast<double>();
+            kv::Corr c{};
+            if (name == "fouling")
+                o.foulingSpread = b;
+            else if (kv::accuracy::fromKey(name, c))
+                o.bands[static_cast<size_t>(c)] = b;
+            else
+                throw KvError(0, "Neznámá korelace " + name + ".", "Nejistota");
+        }
+    u::Result r;
+    {
+        py::gil_scoped_release unlocked;
+        r = ex.uncertainty(o);
+    }
+    kv::cli::JsonWriter w;
+    w.beginObject();
+    kv::cli::writeUncertaintyJson(w, r);
+    w.endObject();
+    py::dict d = jsonModule().attr("loads")(w.text())["uncertainty"].cast<py::dict>();
+    const py::object np = optionalNumpy();
+    py::dict values;
+    for (size_t g = 0; g < u::kFigureCount; ++g)
+        values[u::figureKey(static_cast<u::Figure>(g))] = numberColumn(r.values[g], np);
+    d["values"] = values;
+    py::dict factors;
+    for (size_t v = 0; v < u::kVarCount; ++v) {
+        std::vector<double> col;
+        col.reserve(r.factors.size());
+        for (const auto& f : r.factors)
+            col.push_back(f[v]);
+        factors[u::varKey(v)] = numberColumn(col, np);
+    }
+    d["factors"] = factors;
+    std::vector<int> state(r.state.begin(), r.state.end());
+    py::list st = py::cast(state);
+    d["state"] = np.is_none() ? py::object(st) : np.attr("asarray")(st, "dtype"_a = "int8");
+    return d;
+}
+
 }  // namespace
+
 
 PYBIND11_MODULE(kv, m)
 {
@@ -315,7 +373,14 @@ class KVError(Exception):
         .def(
             "__getitem__", [](Exchanger& ex, const std::string& path) { return recordMember(ex, path); },
             "Člen záznamu KALVOST podle jména (\"Q\", \"dPtr\", \"Tr.m\").")
-        .def_property_readonly("file", &Exchanger::file);
+        .def_property_readonly("file", &Exchanger::file)
+        .def("uncertainty", &uncertaintyOf, "n"_a = 2000, "seed"_a = 1, "threads"_a = 0, "bands"_a = py::none(),
+             "probability"_a = 0.9, "required_duty"_a = py::none(),
+             "Nejistota výsledku po výpočtu: n ohodnocení s činiteli z rozptylu korelací (Monte Carlo). Vrátí "
+             "slovník jako blok „uncertainty“ z kvcalc --json a k němu pole vzorků: values (Q, Plocha, Ttrubo, "
+             "Tplasto, Tr.m, Pl.m, Kprostup, dPtr, dPpl; NaN u vzorku bez výsledku), factors podle korelací, state "
+             "(0 konvergoval, 1 nekonvergoval, 2 nemožný, 3 chyba). bands: {\"tube-heat\": 0.15, ..., "
+             "\"fouling\": 0.3} místo výchozích pásem.");
 
     m.def(
         "load",

@@ -34,6 +34,7 @@
 #include "ui/frmPreGraf.h"
 #include "ui/frmSplash.h"
 #include "ui/frmTrubkov.h"
+#include "ui/UncertaintyDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -494,6 +495,8 @@ void frmKV::build()
         fixed->addWidget(edit("txtkPl", 90));
         fixed->addSpacing(20);
         fixed->addWidget(button("cmdTlum"));
+        fixed->addSpacing(20);
+        fixed->addWidget(new UncertaintyButton(m_k, [this] { return m_f.textOf("lblStav") != "Nespočteno"; }));
         fixed->addStretch();
         v->addSpacing(8);
         v->addLayout(fixed);

@@ -18,6 +18,7 @@
 #include "ui/frmPreGraf.h"
 #include "ui/frmSplash.h"
 #include "ui/frmTrubkov.h"
+#include "ui/UncertaintyDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -466,6 +467,34 @@ private slots:
         checkNextModal<QMessageBox>(QStringLiteral("design box"));
         d.search();
         checkTree(&d, QStringLiteral("design refused"));
+        m_composed = false;
+        reportMissing();
+    }
+
+    void theUncertaintyWindowIsEnglish()
+    {
+        Window win;
+        win.w->openDataFile(KV_SOURCE_DATA_DIR "/priklady/voda-voda.dat");
+        m_missing.clear();
+        {
+            kv::ui::UncertaintyDialog before(*win.k, false, win.w.get());
+            before.show();
+            before.compute();
+            checkTree(&before, QStringLiteral("uncertainty before a calculation"));
+        }
+        QTest::mouseClick(win.get<QPushButton>("cmdVypoc"), Qt::LeftButton);
+        kv::ui::UncertaintyDialog d(*win.k, true, win.w.get());
+        d.show();
+        QVERIFY(d.compute());
+        QCoreApplication::processEvents();
+        m_composed = true;
+        checkTree(&d, QStringLiteral("uncertainty"));
+        check(d.windowTitle(), QStringLiteral("uncertainty title"));
+        for (auto* t : d.findChildren<QTableWidget*>())
+            for (int r = 0; r < t->rowCount(); ++r)
+                check(t->item(r, 0)->text(), QStringLiteral("uncertainty row"));
+        const QStringList clashes = mnemonicClashes(&d);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
         m_composed = false;
         reportMissing();
     }

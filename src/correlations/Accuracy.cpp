@@ -4,6 +4,8 @@
 // without a share, that figure is taken as the 90 % band.
 #include "correlations/Accuracy.h"
 
+#include "correlations/ShellMethods.h"
+
 #include <array>
 
 namespace kv::accuracy {
@@ -97,9 +99,9 @@ double band(Corr c, const KALVOST& k)
         case Corr::TubeHeat:
             return k.KonstAlfa ? 0 : tubeHeatBand(k.ReT.value_or(1e5));
         case Corr::ShellHeat:
-            return k.KonstAlfa || k.BdBilance ? 0 : 0.30;
+            return k.KonstAlfa || bellDelawareDrivesBalance(k) ? 0 : 0.30;
         case Corr::ShellHeatBD:
-            return !k.KonstAlfa && k.BdBilance ? 0.30 : 0;
+            return !k.KonstAlfa && bellDelawareDrivesBalance(k) ? 0.30 : 0;
         case Corr::TubeFriction:
             return 0.15;
         case Corr::TubeLocal:

@@ -1,6 +1,7 @@
 // The uncertainty rating on the shipped examples: the factors reach the
 // correlations, the band of a result matches the rating at the factors'
 // percentiles, the draws depend on the seed only.
+#include "correlations/ShellMethods.h"
 #include "uncertainty/MonteCarlo.h"
 
 #include "base/DataPaths.h"
@@ -112,7 +113,7 @@ TEST(CorrelationFactors, EachFactorScalesItsOwnMember)
 TEST(CorrelationFactors, BellDelawareFactorOnlyWhenItDrivesTheBalance)
 {
     KALVOST a = solved("voda-voda.dat");
-    a.BdBilance = true;
+    a.PlastMetoda = kBellDelawareMethod;
     KALVOST b = a;
     b.Faktory[Corr::ShellHeatBD] = 0.8;
     b.Faktory[Corr::ShellHeat] = 5;  // the program's own coefficient does not reach Alfao now
@@ -124,7 +125,7 @@ TEST(CorrelationFactors, BellDelawareFactorOnlyWhenItDrivesTheBalance)
     // And the defaults follow the method: the program's own band is 0 then.
     EXPECT_EQ(accuracy::band(Corr::ShellHeat, a), 0);
     EXPECT_GT(accuracy::band(Corr::ShellHeatBD, a), 0);
-    a.BdBilance = false;
+    a.PlastMetoda = kClassicShellMethod;
     EXPECT_GT(accuracy::band(Corr::ShellHeat, a), 0);
     EXPECT_EQ(accuracy::band(Corr::ShellHeatBD, a), 0);
 }

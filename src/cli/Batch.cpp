@@ -1,21 +1,17 @@
 #include "cli/Batch.h"
 #include "cli/DesignRun.h"
 
+#include "base/RunError.h"
 #include "calc/Analyza.h"
-#include "calc/CmdNactiD.h"
-#include "calc/Commands.h"
 #include "calc/FieldEntry.h"
-#include "calc/MainForm.h"
 #include "calc/Session.h"
+#include "calc/WindowFields.h"
 #include "cli/ConsoleIO.h"
 #include "cli/Json.h"
 #include "cli/JsonInput.h"
 #include "cli/RecordJson.h"
 #include "cli/ShellChecksJson.h"
 #include "cli/UncertaintyJson.h"
-#include "form/FormKV.h"
-#include "calc/SecondOpinionDisplay.h"
-#include "form/ProgramState.h"
 #include "model/KALVOST.h"
 #include "proplib/EquationSolver.h"
 
@@ -57,10 +53,10 @@ int calcExitCode(const CalcOutcome& c)
     return c.warnings.empty() ? ExitConverged : ExitWarnings;
 }
 
-AnalysisOutcome runAnalysis(const AnalysisRequest& req, FormKV& f, KALVOST& k, ConsoleIO& io)
+AnalysisOutcome runAnalysis(const AnalysisRequest& req, WindowFields& f, KALVOST& k, ConsoleIO& io)
 {
     AnalysisOutcome r;
-    if (!analysisMayStart(f))
+    if (!f.analysisMayStart())
         return r;
     const std::vector<int16_t> mapa = analMapa(k);
     const auto it = std::find(mapa.begin(), mapa.end(), static_cast<int16_t>(req.quantity));
@@ -70,7 +66,7 @@ AnalysisOutcome runAnalysis(const AnalysisRequest& req, FormKV& f, KALVOST& k, C
                    "Analýza", Icon::Error);
         return r;
     }
-    analChooseRow(f, mapa, static_cast<int>(it - mapa.begin()));
+    f.chooseAnalysisRow(mapa, static_cast<int>(it - mapa.begin()));
     std::array<std::string, 3> texts{req.from, req.to, req.step};
     const char* what[] = {"počáteční hodnotu", "koncovou hodnotu", "krok"};
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -85,7 +81,7 @@ AnalysisOutcome runAnalysis(const AnalysisRequest& req, FormKV& f, KALVOST& k, C
     const size_t boxesBefore = io.shown().size();
     analState().AnalHotova = false;
     // The table as the run made it, not as the results text keeps it.
-    r.table = AnalyzaCitlivosti(f, k);
+    r.table = f.analyse(k);
     if (!analState().AnalHotova)
         return r;
     r.ran = true;
@@ -275,19 +271,27 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
     SessionScope bound(session);
     ConsoleIO io(err);
     KALVOST& k = session.exchanger;
-    FormKV f;
-    // The window's start-up and first activation, without the splash.
-    formLoad(f);
-    formActivate(f, k);
-    ProgramState& st = programState();
+    // The window's fields, which no one sees: texts given with --pole are read
+    // as the window reads them.
+    WindowFields f(k);
 
-    // The load command, offered exactly the named file; any box with the error
-    // icon means the input is not usable as it stands.
+    // The record read directly; any box with the error icon means the input
+    // is not usable as it stands.
+    bool shown = false;
     if (o.jsonInput) {
-        loadExchangerJsonFile(o.file, f, k);
+        shown = loadExchangerJsonFile(o.file, f, k);
     } else {
-        io.openNames.push_back(o.file);
-        cmdNactiD(f, k);
+        try {
+            k.NactiData(o.file);
+            tellAll(k.ZpravySouboru);
+            if (k.NactiVysledek >= 0)
+                shown = f.loaded(k, o.file);
+            else
+                // The load command would offer another file; there is no one to choose it.
+                err << "kvcalc: výběr dalšího souboru zrušen (dávkový režim)\n";
+        } catch (const std::exception& e) {
+            io.message(runErrorText("Načti", asRunError(e)), "KV", Icon::Error);
+        }
     }
     // The clearances go in through the form's fields, as the user types them: the
     // file's own, each replaced by one given with --vule.
@@ -297,8 +301,8 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
             k.Vule.*m = o.clearances.*m;
     if (!o.shellMethod.empty())
         k.PlastMetoda = o.shellMethod;
-    ZobrazVule(f, k);
-    bool loaded = k.NactiVysledek >= 0 && io.errorsSince(0) == 0 && f.textOf("lblFile") == o.file;
+    f.showClearances(k);
+    bool loaded = shown && k.NactiVysledek >= 0 && io.errorsSince(0) == 0;
     // Texts typed into fields as the window takes them; a refused one is bad input.
     for (const auto& [name, text] : o.fields) {
         if (!loaded)
@@ -309,25 +313,26 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
             loaded = false;
             break;
         }
-        f.text(name) = text;
-        f.focus = name;
-        if (!fieldEnter(f, name))
+        if (!f.enter(name, text))
             loaded = false;
     }
 
     CalcOutcome calc;
     int calcCode = ExitBadInput;
     std::optional<AnalysisOutcome> analysis;
-    size_t reportStart = st.VyslText.size();
+    std::string report;
+    std::string status = f.text("lblStav");
     if (loaded) {
-        cmdVypocMouseDown(f);
         const size_t boxesBefore = io.shown().size();
-        calc = cmdVypoc(f, k);
+        Calculated c = f.calculate(k);
+        calc = c.outcome;
+        status = c.status;
+        report = c.report;
         calcCode = calcExitCode(calc);
         // A singular solve shows no box, only the window's status caption; without
         // it the batch run would fail with nothing said.
         if (!calc.converged && io.shown().size() == boxesBefore)
-            err << "KV: " << f.textOf("lblStav") << '\n';
+            err << "KV: " << status << '\n';
         // The window marks the shell checks' findings in red instead of a box;
         // every warning behind exit code 3 must still reach stderr.
         for (const std::string& line : calc.warnings) {
@@ -352,7 +357,6 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
         if (!band->ok())
             err << "KV: " << band->error << '\n';
     }
-    const std::string report = st.VyslText.substr(std::min(reportStart, st.VyslText.size()));
 
     int code = calcCode;
     if (band && !band->ok() && code != ExitBadInput)
@@ -370,7 +374,7 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
         std::vector<MessageBoxRequest> boxes;
         for (const auto& m : io.shown())
             boxes.push_back(m.box);
-        writeRunMembers(w, {o.file, code, loaded, calc, f.textOf("lblStav"), boxes}, k);
+        writeRunMembers(w, {o.file, code, loaded, calc, f.text("lblStav"), boxes}, k);
         if (analysis && analysis->ran)
             writeAnalysisJson(w, k);
         if (band)

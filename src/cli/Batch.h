@@ -1,12 +1,12 @@
 #pragma once
-// The batch run: load a data file as the load command does, calculate as the
-// calculation command does, optionally run the sensitivity analysis, print.
+// The batch run: the record read from a data file or JSON, the texts of --pole
+// read as the window reads them, rated by the calculation the window runs (calc/Calculation.h), optionally run the sensitivity analysis, print.
 #include "base/UserIO.h"
 #include "calc/CalcOutcome.h"
 #include "cli/ConsoleIO.h"
 #include "cli/Json.h"
 #include "cli/Options.h"
-#include "form/FormKV.h"
+#include "calc/WindowFields.h"
 #include "model/KALVOST.h"
 
 #include <ostream>
@@ -45,7 +45,7 @@ struct AnalysisOutcome {
 
 // The sensitivity analysis of a calculated exchanger as the window runs it: the
 // row of the quantity chosen, the three texts entered and confirmed.
-AnalysisOutcome runAnalysis(const AnalysisRequest& req, FormKV& f, KALVOST& k, ConsoleIO& io);
+AnalysisOutcome runAnalysis(const AnalysisRequest& req, WindowFields& f, KALVOST& k, ConsoleIO& io);
 
 // Runs the whole batch; output to `out` (report, table or JSON), boxes to `err`.
 int runBatch(const Options& o, std::ostream& out, std::ostream& err);

@@ -2,7 +2,6 @@
 
 #include "base/RunError.h"
 #include "base/UserIO.h"
-#include "calc/CmdNactiD.h"
 #include "cli/RecordJsonRead.h"
 #include "files/TextFile.h"
 
@@ -14,7 +13,7 @@ constexpr size_t kMaxJsonFile = 4 << 20;
 constexpr const char* kTitle = "Načíst JSON";
 }  // namespace
 
-bool loadExchangerJson(const std::string& json, const std::string& name, FormKV& f, KALVOST& k)
+bool loadExchangerJson(const std::string& json, const std::string& name, WindowFields& f, KALVOST& k)
 {
     UserIO& io = userIO();
     const RecordJsonRead r = recordFromJson(json);
@@ -26,16 +25,10 @@ bool loadExchangerJson(const std::string& json, const std::string& name, FormKV&
     tellAll(k.ZpravySouboru);
     if (k.NactiVysledek < 0)
         return false;
-    try {
-        showLoadedExchanger(f, k, name);
-    } catch (const std::exception& e) {
-        reportRunError("Načti", e);
-        return false;
-    }
-    return true;
+    return f.loaded(k, name);
 }
 
-bool loadExchangerJsonFile(const std::string& path, FormKV& f, KALVOST& k)
+bool loadExchangerJsonFile(const std::string& path, WindowFields& f, KALVOST& k)
 {
     const TextRead file = readTextFile(path, kMaxJsonFile);
     switch (file.status) {

@@ -1,14 +1,8 @@
 #include "python/Exchanger.h"
 
-#include "calc/Analyza.h"
+#include "analysis/AnalState.h"
 #include "base/RunError.h"
-#include "calc/CmdNactiD.h"
-#include "calc/CmdUloz.h"
-#include "calc/CmdZapis.h"
-#include "calc/Commands.h"
 #include "calc/FieldEntry.h"
-#include "calc/MainForm.h"
-#include "calc/PrevezmiVstup.h"
 #include "cli/Batch.h"
 #include "cli/DesignRun.h"
 #include "cli/JsonInput.h"
@@ -72,50 +66,6 @@ void requirePath(const std::string& path, const char* what)
         throw KvError(0, std::string(what) + " obsahuje znak NUL: " + path.substr(0, path.find('\0')) + "…");
 }
 
-// What taking the window's fields into the record changes, to be put back: the
-// record's plain members, the flags and the streams' flows and pressures.
-class TakenMembers {
-public:
-    explicit TakenMembers(KALVOST& k)
-    {
-        for (const RecordMember& m : recordMembers())
-            std::visit(
-                [&](auto ptr) {
-                    using T = std::decay_t<decltype(k.*ptr)>;
-                    if constexpr (!std::is_same_v<T, Result> && !std::is_same_v<T, OwnedProud>)
-                        m_values.emplace_back(k.*ptr);
-                },
-                m.member);
-        for (size_t i = 0; i < m_ipom.size(); ++i)
-            m_ipom[i] = k.IPOM(static_cast<int>(i));
-        m_streams = {k.Tr->m, k.Pl->m, k.Tr->P, k.Pl->P};
-    }
-    void restore(KALVOST& k) const
-    {
-        size_t n = 0;
-        for (const RecordMember& m : recordMembers())
-            std::visit(
-                [&](auto ptr) {
-                    auto& v = k.*ptr;
-                    using T = std::decay_t<decltype(v)>;
-                    if constexpr (!std::is_same_v<T, Result> && !std::is_same_v<T, OwnedProud>)
-                        v = std::get<T>(m_values[n++]);
-                },
-                m.member);
-        for (size_t i = 0; i < m_ipom.size(); ++i)
-            k.setIPOM(static_cast<int>(i), m_ipom[i]);
-        k.Tr->m = m_streams[0];
-        k.Pl->m = m_streams[1];
-        k.Tr->P = m_streams[2];
-        k.Pl->P = m_streams[3];
-    }
-
-private:
-    std::vector<std::variant<std::string, int16_t, float, bool>> m_values;
-    std::array<int16_t, 9> m_ipom{};  // IPOM(0..8), as the transfer sets them
-    std::array<double, 4> m_streams{};
-};
-
 }  // namespace
 
 KvError::KvError(int n, const std::string& t, const std::string& ti)
@@ -158,10 +108,7 @@ Exchanger::Exchanger(const std::string& dataDir)
 {
     requirePath(dataDir, "Adresář dat");
     m_session.dataDir = dataDir;
-    call([&](cli::ConsoleIO&) {
-        formLoad(m_form);
-        formActivate(m_form, m_session.exchanger);
-    });
+    call([&](cli::ConsoleIO&) { m_fields.emplace(m_session.exchanger); });
 }
 
 void Exchanger::load(const std::string& path)
@@ -170,13 +117,20 @@ void Exchanger::load(const std::string& path)
     call([&](cli::ConsoleIO& io) {
         m_pristine = false;
         KALVOST& k = m_session.exchanger;
-        io.openNames.push_back(path);
-        cmdNactiD(m_form, k);
+        bool shown = false;
+        try {
+            k.NactiData(path);
+            tellAll(k.ZpravySouboru);
+            if (k.NactiVysledek >= 0)
+                shown = m_fields->loaded(k, path);
+        } catch (const std::exception& e) {
+            io.message(runErrorText("Načti", asRunError(e)), "KV", Icon::Error);
+        }
         m_messages.clear();
         for (const auto& s : io.shown())
             m_messages.push_back(s.box);
         m_calc = CalcOutcome{};
-        m_loaded = k.NactiVysledek >= 0 && io.errorsSince(0) == 0 && m_form.textOf("lblFile") == path;
+        m_loaded = shown && k.NactiVysledek >= 0 && io.errorsSince(0) == 0;
         if (!m_loaded) {
             std::error_code ec;
             const int missing = std::filesystem::exists(path, ec) ? 0 : ErrFileNotFound;
@@ -207,7 +161,7 @@ void Exchanger::loadJsonHere(const std::string& json, const std::string& name)
     call([&](cli::ConsoleIO& io) {
         m_pristine = false;
         KALVOST& k = m_session.exchanger;
-        const bool ok = cli::loadExchangerJson(json, name, m_form, k);
+        const bool ok = cli::loadExchangerJson(json, name, *m_fields, k);
         m_messages.clear();
         for (const auto& s : io.shown())
             m_messages.push_back(s.box);
@@ -222,7 +176,7 @@ void Exchanger::save(const std::string& path)
 {
     requirePath(path, "Název souboru");
     call([&](cli::ConsoleIO& io) {
-        if (!saveDataFile(m_form, m_session.exchanger, path))
+        if (!m_fields->save(m_session.exchanger, path))
             throw refusal(io, 0, "Soubor " + path + " nelze uložit.");
     });
 }
@@ -235,24 +189,22 @@ void Exchanger::setField(const std::string& key, const std::string& text)
                                  " okno nemá (pole: txtPar(0) až txtPar(7), txtPtr, txtPpl, txtPark(0) až "
                                  "txtPark(22), txtNum, txtKod, txtZnac).");
         m_pristine = false;
-        const FormKV before = m_form;
-        m_form.text(key) = text;
-        m_form.focus = key;
-        if (!fieldEnter(m_form, key)) {
-            m_form = before;
+        if (!m_fields->enter(key, text))
             throw refusal(io, 0, "Text „" + text + "“ pole " + key + " okno nepřijalo.");
-        }
+        // The record as the calculation will take it; a field that cannot be
+        // read yet leaves it as it was.
+        m_fields->takeInto(m_session.exchanger);
     });
 }
 
 std::string Exchanger::field(const std::string& key)
 {
-    return call([&](cli::ConsoleIO&) { return m_form.textOf(key); });
+    return call([&](cli::ConsoleIO&) { return m_fields->text(key); });
 }
 
 std::string Exchanger::file()
 {
-    return call([&](cli::ConsoleIO&) { return m_form.textOf("lblFile"); });
+    return call([&](cli::ConsoleIO&) { return m_fields->text("lblFile"); });
 }
 
 SolveOutcome Exchanger::solve(const std::optional<std::vector<int>>& unknowns)
@@ -265,19 +217,18 @@ SolveOutcome Exchanger::solve(const std::optional<std::vector<int>>& unknowns)
                 bool ticked = false;
                 for (int u : *unknowns)
                     ticked = ticked || u == i;
-                m_form.value("chkPar", i) = ticked ? 1 : 0;
-                chkParClick(m_form, i);
+                m_fields->tick(i, ticked);
             }
         }
         // Each calculation starts a fresh results text, so a long study never fills it.
-        clearResults(m_form);
-        cmdVypocMouseDown(m_form);
-        m_calc = cmdVypoc(m_form, k);
+        m_fields->clearResults();
+        const Calculated c = m_fields->calculate(k);
+        m_calc = c.outcome;
         m_messages.clear();
         for (const auto& s : io.shown())
             m_messages.push_back(s.box);
         if (!m_calc.solverRan)
-            throw refusal(io, 0, m_form.textOf("lblStav"));
+            throw refusal(io, 0, c.status);
 
         SolveOutcome o;
         o.converged = m_calc.converged;
@@ -290,9 +241,9 @@ SolveOutcome Exchanger::solve(const std::optional<std::vector<int>>& unknowns)
         o.tolerance = s.tolerance;
         o.solverStatus = s.status;
         o.exitCode = cli::calcExitCode(m_calc);
-        o.status = m_form.textOf("lblStav");
+        o.status = c.status;
         for (int i = 0; i < 8; ++i)
-            if (m_form.value("chkPar", i) == 1)
+            if (k.IPOM(i) == 1)
                 o.unknowns.push_back(quantityNames()[static_cast<size_t>(i)]);
         const bool reached = m_calc.stage >= CalcStage::Written;
         o.Q = reached ? static_cast<double>(k.Q) : kNaN;
@@ -319,7 +270,7 @@ AnalysisTable Exchanger::analysis(int quantity, const std::string& from, const s
         cli::AnalysisRequest req{quantity, from, to, step};
         if (quantity < 0 || quantity > 7)
             throw KvError(0, "Veličina analýzy musí být celé číslo 0 až 7.");
-        const cli::AnalysisOutcome r = cli::runAnalysis(req, m_form, k, io);
+        const cli::AnalysisOutcome r = cli::runAnalysis(req, *m_fields, k, io);
         if (!r.ran)
             throw refusal(io, 0, "Analýzu nelze provést.");
         const AnalState& s = analState();
@@ -348,21 +299,21 @@ AnalysisTable Exchanger::analysis(int quantity, const std::string& from, const s
 
 std::string Exchanger::report()
 {
-    return call([&](cli::ConsoleIO&) { return programState().VyslText; });
+    return call([&](cli::ConsoleIO&) { return m_fields->resultsText(); });
 }
 
 std::string Exchanger::json()
 {
-    return call([&](cli::ConsoleIO&) { return jsonHere(); });
+    return call([&](cli::ConsoleIO&) { return jsonHere(m_session.exchanger); });
 }
 
-std::string Exchanger::jsonHere()
+std::string Exchanger::jsonHere(const KALVOST& k)
 {
     cli::JsonWriter w;
     w.beginObject();
     const int code = m_loaded ? cli::calcExitCode(m_calc) : cli::ExitBadInput;
-    cli::writeRunMembers(w, {m_form.textOf("lblFile"), code, m_loaded, m_calc, m_form.textOf("lblStav"), m_messages},
-                         m_session.exchanger);
+    cli::writeRunMembers(w, {m_fields->text("lblFile"), code, m_loaded, m_calc, m_fields->text("lblStav"), m_messages},
+                         k);
     w.endObject();
     return w.text();
 }
@@ -370,18 +321,68 @@ std::string Exchanger::jsonHere()
 std::string Exchanger::inputJson()
 {
     return call([&](cli::ConsoleIO& io) {
-        KALVOST& k = m_session.exchanger;
-        const FormKV form = m_form;
-        const TakenMembers record(k);
-        const bool taken = PrevezmiVstup(m_form, k);
-        std::string text;
-        if (taken)
-            text = jsonHere();
-        m_form = form;
-        record.restore(k);
-        if (!taken)
+        KALVOST taken = m_session.exchanger;
+        if (!m_fields->takeInto(taken, true))
             throw refusal(io, 0, "Pole okna nelze převzít do záznamu.");
-        return text;
+        return jsonHere(taken);
+    });
+}
+
+std::string Exchanger::memberText(const std::string& path)
+{
+    return call([&](cli::ConsoleIO&) {
+        const KALVOST& k = m_session.exchanger;
+        cli::JsonWriter w;
+        w.beginObject();
+        bool found = false;
+        const size_t dot = path.find('.');
+        if (dot == std::string::npos) {
+            for (const RecordMember& m : recordMembers()) {
+                if (path != m.name)
+                    continue;
+                std::visit(
+                    [&](auto ptr) {
+                        using T = std::decay_t<decltype(k.*ptr)>;
+                        if constexpr (!std::is_same_v<T, OwnedProud> && !std::is_same_v<T, std::string>) {
+                            w.value("v", k.*ptr);
+                            found = true;
+                        }
+                    },
+                    m.member);
+                break;
+            }
+        } else if (const std::string s = path.substr(0, dot); s == "Tr" || s == "Pl") {
+            const Proud& p = s == "Tr" ? *k.Tr : *k.Pl;
+            const std::string name = path.substr(dot + 1);
+            found = true;
+            if (name == "m")
+                w.value("v", p.m);
+            else if (name == "T")
+                w.value("v", p.T);
+            else if (name == "P")
+                w.value("v", p.P);
+            else if (name == "Num")
+                w.value("v", p.Num);
+            else if (name == "ApOd")
+                w.value("v", p.ApOd);
+            else if (name == "ApDo")
+                w.value("v", p.ApDo);
+            else
+                found = false;
+        }
+        if (!found)
+            return std::string();
+        w.endObject();
+        // {"v": ...}: the value's text.
+        const std::string& t = w.text();
+        const size_t colon = t.find(':');
+        const size_t end = t.find_last_of('}');
+        std::string v = t.substr(colon + 1, end - colon - 1);
+        while (!v.empty() && (v.front() == ' ' || v.front() == '\n'))
+            v.erase(v.begin());
+        while (!v.empty() && (v.back() == ' ' || v.back() == '\n'))
+            v.pop_back();
+        return v;
     });
 }
 

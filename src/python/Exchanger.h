@@ -1,10 +1,11 @@
 #pragma once
-// One exchanger for scripts: a session of its own with the window's form, worked
-// by the same commands the window and kvcalc use. Calls on one exchanger are
-// serialised; exchangers in different threads compute independently.
+// One exchanger for scripts: a session of its own with the record, the window's
+// field reading (calc/WindowFields.h) and the calculation kvcalc and the window
+// run. Calls on one exchanger are serialised; exchangers in different threads
+// compute independently.
 #include "calc/Session.h"
+#include "calc/WindowFields.h"
 #include "cli/ConsoleIO.h"
-#include "form/FormKV.h"
 #include "uncertainty/MonteCarlo.h"
 
 #include <mutex>
@@ -70,9 +71,9 @@ public:
     // A refused JSON leaves the exchanger as it was.
     void loadJson(const std::string& json, const std::string& name);
     void save(const std::string& path);
-    // Text typed into a window field and confirmed with Enter; a refused text
-    // leaves the exchanger as it was (the window keeps it in the field for the
-    // user to mend, a script has no field to mend it in).
+    // Text typed into a window field and confirmed with Enter, in the record at
+    // once; a refused text leaves the exchanger as it was (the window keeps it
+    // in the field for the user to mend, a script has no field to mend it in).
     void setField(const std::string& key, const std::string& text);
     std::string field(const std::string& key);
     // The quantities ticked as unknowns (indices 0..7); given, the ticks change first.
@@ -85,6 +86,10 @@ public:
     // stays as it is.
     std::string inputJson();
     std::string file();    // the data file named, "" for none
+    // One plain member of the record by its name or stream path ("Q", "Tr.m"),
+    // as the JSON output writes it ("null", "8", "0.0003", "true"); "" for a
+    // member this does not cover (texts, compositions, arrays).
+    std::string memberText(const std::string& path);
     // The uncertainty rating around the last calculation, which must have
     // converged (its solved record is the start of every sample).
     uncertainty::Result uncertainty(const uncertainty::Options& o);
@@ -96,13 +101,13 @@ private:
     // The load itself, in this exchanger: a refusal may leave part of the record
     // replaced and the exchanger unloaded.
     void loadJsonHere(const std::string& json, const std::string& name);
-    std::string jsonHere();  // json() with the lock held
+    std::string jsonHere(const KALVOST& k);  // json() of `k` with the lock held
 
     std::mutex m_mutex;
     // Nothing loaded, typed or computed yet: a refused load here loses nothing.
     bool m_pristine = true;
     Session m_session;
-    FormKV m_form;
+    std::optional<WindowFields> m_fields;
     CalcOutcome m_calc;
     bool m_loaded = false;
     std::vector<MessageBoxRequest> m_messages;  // boxes of the last load and calculation

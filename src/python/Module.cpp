@@ -124,6 +124,13 @@ py::object recordMember(Exchanger& ex, const std::string& path)
     std::string text;
     {
         py::gil_scoped_release unlocked;
+        text = ex.memberText(path);
+    }
+    // A plain member: its own text, without the whole record.
+    if (!text.empty())
+        return jsonModule().attr("loads")(text);
+    {
+        py::gil_scoped_release unlocked;
         text = ex.json();
     }
     py::object v = jsonModule().attr("loads")(text)["KALVOST"];

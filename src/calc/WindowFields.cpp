@@ -15,8 +15,13 @@
 #include "calc/SecondOpinionDisplay.h"
 #include "form/FormKV.h"
 #include "form/ProgramState.h"
+#include "model/RecordMembers.h"
 
+#include <array>
 #include <optional>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace kv {
 
@@ -48,11 +53,74 @@ private:
     SilentIO m_silent;
 };
 
+// What taking the window's fields into the record changes, to be put back: the
+// record's plain members, the unknowns' ticks, the streams' flows and
+// pressures and the clearances.
+class TakenMembers {
+public:
+    explicit TakenMembers(const KALVOST& k) : m_vule(k.Vule)
+    {
+        for (const RecordMember& m : recordMembers())
+            std::visit(
+                [&](auto ptr) {
+                    using T = std::decay_t<decltype(k.*ptr)>;
+                    if constexpr (!std::is_same_v<T, Result> && !std::is_same_v<T, OwnedProud>)
+                        m_values.emplace_back(k.*ptr);
+                },
+                m.member);
+        for (size_t i = 0; i < m_ipom.size(); ++i)
+            m_ipom[i] = k.IPOM(static_cast<int>(i));
+        m_streams = {k.Tr->m, k.Pl->m, k.Tr->P, k.Pl->P};
+    }
+    void restore(KALVOST& k) const
+    {
+        size_t n = 0;
+        for (const RecordMember& m : recordMembers())
+            std::visit(
+                [&](auto ptr) {
+                    auto& v = k.*ptr;
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (!std::is_same_v<T, Result> && !std::is_same_v<T, OwnedProud>)
+                        v = std::get<T>(m_values[n++]);
+                },
+                m.member);
+        for (size_t i = 0; i < m_ipom.size(); ++i)
+            k.setIPOM(static_cast<int>(i), m_ipom[i]);
+        k.Tr->m = m_streams[0];
+        k.Pl->m = m_streams[1];
+        k.Tr->P = m_streams[2];
+        k.Pl->P = m_streams[3];
+        k.Vule = m_vule;
+    }
+
+private:
+    std::vector<std::variant<std::string, int16_t, float, bool>> m_values;
+    std::array<int16_t, 9> m_ipom{};  // IPOM(0..8), as the transfer sets them
+    std::array<double, 4> m_streams{};
+    ShellClearances m_vule;
+};
+
+// The controls as the window's start-up creates them, made once per thread:
+// creating them is most of the cost of an exchanger a script makes by the
+// thousand.
+const FormKV& loadedForm()
+{
+    thread_local std::optional<FormKV> form;
+    if (!form) {
+        form.emplace();
+        formLoad(*form);
+    }
+    return *form;
+}
+
 }  // namespace
 
-WindowFields::WindowFields(KALVOST& k) : m_form(std::make_unique<Form>())
+WindowFields::WindowFields(KALVOST& k) : m_form(std::make_unique<Form>(Form{loadedForm()}))
 {
-    formLoad(m_form->f);
+    // The start-up's steps on the session, which the copied controls do not carry.
+    ProgramState& ps = programState();
+    ps.VyslSoubor.clear();
+    ps.MaxIT = 50;
     formActivate(m_form->f, k);
 }
 
@@ -87,12 +155,25 @@ void WindowFields::show(KALVOST& k)
 
 bool WindowFields::enter(const std::string& key, const std::string& text)
 {
-    const FormKV before = m_form->f;
-    m_form->f.text(key) = text;
-    m_form->f.focus = key;
-    if (fieldEnter(m_form->f, key))
+    // What a refused Enter can have changed (fieldEnter): the field itself, the
+    // wall thickness rewritten as an inner diameter, the status, the focus.
+    FormKV& f = m_form->f;
+    if (!f.has(key))
+        return false;
+    const std::string wallKey = FormKV::key("txtPark", 2);
+    const Control field = f.c(key), wall = f.c(wallKey), status = f.c("lblStav");
+    const std::string focus = f.focus, selected = f.selectedAll;
+    const size_t statusLog = f.statusLog.size();
+    f.text(key) = text;
+    f.focus = key;
+    if (fieldEnter(f, key))
         return true;
-    m_form->f = before;
+    f.c(key) = field;
+    f.c(wallKey) = wall;
+    f.c("lblStav") = status;
+    f.focus = focus;
+    f.selectedAll = selected;
+    f.statusLog.resize(statusLog);
     return false;
 }
 
@@ -102,22 +183,23 @@ void WindowFields::tick(int i, bool ticked)
     chkParClick(m_form->f, i);
 }
 
-bool WindowFields::takeInto(KALVOST& k, bool tell) const
+bool WindowFields::takeInto(KALVOST& k, bool tell)
 {
     std::optional<Silenced> quiet;
     if (!tell)
         quiet.emplace();
-    FormKV f = m_form->f;
-    KALVOST taken = k;
+    // The transfer stops at a field it cannot read, leaving part of the record
+    // replaced: what it writes is kept aside to be put back then.
+    const TakenMembers before(k);
     bool ok = false;
     try {
-        PrevezmiVule(f, taken);
-        ok = PrevezmiVstup(f, taken);
+        PrevezmiVule(m_form->f, k);
+        ok = PrevezmiVstup(m_form->f, k);
     } catch (const std::exception&) {
         ok = false;
     }
-    if (ok)
-        k = std::move(taken);
+    if (!ok)
+        before.restore(k);
     return ok;
 }
 

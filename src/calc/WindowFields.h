@@ -39,7 +39,7 @@ public:
     // The fields taken into `k` as the calculation takes them, the boxes the
     // calculation would show told only when `tell`; false when one cannot be
     // read, `k` then unchanged.
-    bool takeInto(KALVOST& k, bool tell = false) const;
+    bool takeInto(KALVOST& k, bool tell = false);
     std::string text(const std::string& key) const;
 
     // "Spustit výpočet" on these fields: the status set as the button is

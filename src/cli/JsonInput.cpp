@@ -11,12 +11,27 @@ namespace {
 // A record in JSON is a few kilobytes, the whole output with an analysis a few dozen.
 constexpr size_t kMaxJsonFile = 4 << 20;
 constexpr const char* kTitle = "Načíst JSON";
+
+// The reading of a JSON text is a function of the text alone: a study that
+// makes thousands of exchangers from one base reads it once per thread.
+const RecordJsonRead& readRecordJson(const std::string& json)
+{
+    thread_local std::string lastJson;
+    thread_local RecordJsonRead last;
+    thread_local bool any = false;
+    if (!any || json != lastJson) {
+        last = recordFromJson(json);
+        lastJson = json;
+        any = true;
+    }
+    return last;
+}
 }  // namespace
 
 bool loadExchangerJson(const std::string& json, const std::string& name, WindowFields& f, KALVOST& k)
 {
     UserIO& io = userIO();
-    const RecordJsonRead r = recordFromJson(json);
+    const RecordJsonRead& r = readRecordJson(json);
     if (!r.error.empty()) {
         io.message(r.error, kTitle, Icon::Error);
         return false;

@@ -104,6 +104,14 @@ auto Exchanger::call(F&& fn)
     return fn(io);
 }
 
+void Exchanger::takeTyped()
+{
+    if (!m_typed)
+        return;
+    m_typed = false;
+    m_fields->takeInto(m_session.exchanger);
+}
+
 Exchanger::Exchanger(const std::string& dataDir)
 {
     requirePath(dataDir, "Adresář dat");
@@ -116,6 +124,7 @@ void Exchanger::load(const std::string& path)
     requirePath(path, "Název souboru");
     call([&](cli::ConsoleIO& io) {
         m_pristine = false;
+        m_typed = false;
         KALVOST& k = m_session.exchanger;
         bool shown = false;
         try {
@@ -160,6 +169,7 @@ void Exchanger::loadJsonHere(const std::string& json, const std::string& name)
 {
     call([&](cli::ConsoleIO& io) {
         m_pristine = false;
+        m_typed = false;
         KALVOST& k = m_session.exchanger;
         const bool ok = cli::loadExchangerJson(json, name, *m_fields, k);
         m_messages.clear();
@@ -176,6 +186,7 @@ void Exchanger::save(const std::string& path)
 {
     requirePath(path, "Název souboru");
     call([&](cli::ConsoleIO& io) {
+        takeTyped();
         if (!m_fields->save(m_session.exchanger, path))
             throw refusal(io, 0, "Soubor " + path + " nelze uložit.");
     });
@@ -191,9 +202,9 @@ void Exchanger::setField(const std::string& key, const std::string& text)
         m_pristine = false;
         if (!m_fields->enter(key, text))
             throw refusal(io, 0, "Text „" + text + "“ pole " + key + " okno nepřijalo.");
-        // The record as the calculation will take it; a field that cannot be
-        // read yet leaves it as it was.
-        m_fields->takeInto(m_session.exchanger);
+        // In the record as the calculation will take it, before anything reads
+        // the record next (a field that cannot be read yet leaves it as it was).
+        m_typed = true;
     });
 }
 
@@ -222,6 +233,8 @@ SolveOutcome Exchanger::solve(const std::optional<std::vector<int>>& unknowns)
         }
         // Each calculation starts a fresh results text, so a long study never fills it.
         m_fields->clearResults();
+        // The calculation takes the typed fields itself.
+        m_typed = false;
         const Calculated c = m_fields->calculate(k);
         m_calc = c.outcome;
         m_messages.clear();
@@ -266,6 +279,7 @@ AnalysisTable Exchanger::analysis(int quantity, const std::string& from, const s
                                   const std::string& step)
 {
     return call([&](cli::ConsoleIO& io) {
+        takeTyped();
         KALVOST& k = m_session.exchanger;
         cli::AnalysisRequest req{quantity, from, to, step};
         if (quantity < 0 || quantity > 7)
@@ -304,7 +318,10 @@ std::string Exchanger::report()
 
 std::string Exchanger::json()
 {
-    return call([&](cli::ConsoleIO&) { return jsonHere(m_session.exchanger); });
+    return call([&](cli::ConsoleIO&) {
+        takeTyped();
+        return jsonHere(m_session.exchanger);
+    });
 }
 
 std::string Exchanger::jsonHere(const KALVOST& k)
@@ -331,6 +348,7 @@ std::string Exchanger::inputJson()
 std::string Exchanger::memberText(const std::string& path)
 {
     return call([&](cli::ConsoleIO&) {
+        takeTyped();
         const KALVOST& k = m_session.exchanger;
         cli::JsonWriter w;
         w.beginObject();
@@ -410,6 +428,7 @@ std::string designJson(const std::string& taskFile, unsigned threads, const std:
 uncertainty::Result Exchanger::uncertainty(const uncertainty::Options& o)
 {
     return call([&](cli::ConsoleIO&) {
+        takeTyped();
         if (!m_calc.converged)
             throw KvError(0, "Nejistotu lze určit jen po výpočtu, který konvergoval (nejprve solve()).", "Nejistota");
         uncertainty::Result r = uncertainty::run(m_session.exchanger, o);

@@ -102,6 +102,9 @@ private:
     // replaced and the exchanger unloaded.
     void loadJsonHere(const std::string& json, const std::string& name);
     std::string jsonHere(const KALVOST& k);  // json() of `k` with the lock held
+    // The texts typed since the record last took the fields, into the record
+    // (with the lock held): every read of the record sees what set_field typed.
+    void takeTyped();
 
     std::mutex m_mutex;
     // Nothing loaded, typed or computed yet: a refused load here loses nothing.
@@ -110,6 +113,7 @@ private:
     std::optional<WindowFields> m_fields;
     CalcOutcome m_calc;
     bool m_loaded = false;
+    bool m_typed = false;  // set_field typed a text the record has not yet taken
     std::vector<MessageBoxRequest> m_messages;  // boxes of the last load and calculation
 };
 

@@ -296,6 +296,42 @@ def test_set_field_refuses_what_the_window_refuses(key, text, fragment):
         assert code == 2
 
 
+@pytest.mark.parametrize(
+    "key, text, path, value",
+    [
+        ("txtPar(0)", "2 t/h", "Tr.m", 2000 / 3600),
+        ("txtPar(3)", "358.15 K", "Tplasti", 85.0),
+        ("txtPark(3)", "4500 mm", "L", 4.5),
+        ("txtPtr", "0.45", "Tr.P", 450000.0),
+    ],
+)
+def test_set_field_is_in_the_record_before_any_solve(key, text, path, value):
+    ex = kv.load(str(VODA))
+    ex.set_field(key, text)
+    assert ex[path] == pytest.approx(value, rel=1e-6)
+    node = ex.to_dict()["KALVOST"]
+    for part in path.split("."):
+        node = node[part]
+    assert node == ex[path]
+    # The record kvcalc --pole rates: the same record, solved the same way.
+    o = ex.solve()
+    _, doc = kvcalc_json("--pole", f"{key}={text}", VODA)
+    assert o.converged and ex.to_dict()["KALVOST"] == doc["KALVOST"]
+
+
+def test_a_member_reads_as_the_json_output_gives_it():
+    ex = kv.load(str(VODA))
+    ex.solve()
+    record = ex.to_dict()["KALVOST"]
+    for path in ("Q", "Kprostup", "dPtr", "L", "Ntrub", "TrubKap", "Tr.m", "Pl.P", "Tr.Num", "Nazev", "Tr.slozky"):
+        node = record
+        for part in path.split("."):
+            node = node[part]
+        assert ex[path] == node and type(ex[path]) is type(node), path
+    with pytest.raises(KeyError):
+        ex["Zmeci"]
+
+
 def _refuse_set_field(ex, key, text):
     with pytest.raises(kv.KVError):
         ex.set_field(key, text)

@@ -1,7 +1,9 @@
 # Fails when a source file includes a header of a layer above it or beside it
 # that it does not build on. Run as a test:
-#   cmake -DKV_SRC=<src> -DKV_LAYERS=<layers.txt> -DKV_NO_QT=a,b -DKV_NO_USER=c,d -P CheckLayers.cmake
+#   cmake -DKV_SRC=<src> -DKV_LAYERS=<layers.txt> -DKV_NO_QT=a,b -DKV_NO_USER=c,d -DKV_NO_FORM=e,f -P CheckLayers.cmake
 # KV_NO_USER names the layers that may not talk to the user (userIO(), tellAll, reportRunError).
+# KV_NO_FORM names the layers above the window's form that may not include it themselves: they work
+# on the record and the engine, the form is the window's adapter (calc).
 # layers.txt holds one "layer=dep1,dep2" line per folder of src/, as CMakeLists.txt
 # declares them; a layer may include its own headers and those of every layer it
 # builds on, directly or through others.
@@ -29,6 +31,7 @@ foreach(name ${layers})
 endforeach()
 string(REPLACE "," ";" no_qt "${KV_NO_QT}")
 string(REPLACE "," ";" no_user "${KV_NO_USER}")
+string(REPLACE "," ";" no_form "${KV_NO_FORM}")
 
 set(faults "")
 file(GLOB_RECURSE files RELATIVE "${KV_SRC}" "${KV_SRC}/*.h" "${KV_SRC}/*.cpp")
@@ -52,6 +55,8 @@ foreach(f ${files})
       set(to "${CMAKE_MATCH_1}")
       if(NOT to STREQUAL layer AND NOT to IN_LIST below_${layer})
         list(APPEND faults "${f}: ${layer} may not include ${to} (${inc})")
+      elseif(to STREQUAL "form" AND layer IN_LIST no_form)
+        list(APPEND faults "${f}: ${layer} works without the window's form (${inc})")
       endif()
     elseif(inc MATCHES "<Q[A-Za-z]*>" AND layer IN_LIST no_qt)
       list(APPEND faults "${f}: ${layer} builds without Qt (${inc})")

@@ -19,6 +19,12 @@ for src in bench/*.cpp; do
   fi
 done
 
+# A Python study rating (from JSON, four fields typed, solve), when the module was built.
+if compgen -G "$dir/kv*.so" >/dev/null; then
+  echo "== Python study rating =="
+  PYTHONPATH="$dir" "${KV_PYTHON:-/usr/bin/python3}" bench/bench_python_study.py || { echo "BENCH: Python study failed" >&2; status=1; }
+fi
+
 example=data/priklady/voda-voda.dat
 echo "== kvcalc $example (process time) =="
 if command -v hyperfine >/dev/null 2>&1; then

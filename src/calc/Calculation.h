@@ -56,8 +56,8 @@ struct CalcSettings {
 
 struct Calculated {
     CalcOutcome outcome;
-    std::string status;  // the window's status caption: "5  iterací", "Nespočteno!", ...
-    std::string report;  // the report of this run with its warnings block, "" when none was made
+    std::string status;                    // the window's status caption: "5  iterací", "Nespočteno!", ...
+    std::string report;                    // the report of this run with its warnings block, "" when none was made
     std::optional<engine::Result> rating;  // what the engine said, once it ran
 };
 

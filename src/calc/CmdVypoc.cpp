@@ -74,8 +74,7 @@ bool FormDisplay::reportWanted()
 {
     const Control* ask = m_f.find("chkVysl");
     return !(ask && ask->value == 1) ||
-           userIO().message("Zapsat výsledky do okna výsledků?", "KV", Icon::Question, Buttons::YesNo) ==
-               Answer::Yes;
+           userIO().message("Zapsat výsledky do okna výsledků?", "KV", Icon::Question, Buttons::YesNo) == Answer::Yes;
 }
 
 void FormDisplay::saveInput(KALVOST& k, const CalcStep& step)
@@ -96,7 +95,6 @@ void FormDisplay::saveInput(KALVOST& k, const CalcStep& step)
             m_f.c("lblFile").text = name;
     });
 }
-
 
 void cmdVypocMouseDown(FormKV& f) { f.setStatus("Počítám..."); }
 

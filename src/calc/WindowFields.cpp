@@ -228,10 +228,7 @@ bool WindowFields::save(KALVOST& k, const std::string& path) { return saveDataFi
 
 bool WindowFields::analysisMayStart() const { return kv::analysisMayStart(m_form->f); }
 
-void WindowFields::chooseAnalysisRow(const std::vector<int16_t>& mapa, int row)
-{
-    analChooseRow(m_form->f, mapa, row);
-}
+void WindowFields::chooseAnalysisRow(const std::vector<int16_t>& mapa, int row) { analChooseRow(m_form->f, mapa, row); }
 
 std::string WindowFields::analyse(const KALVOST& k) { return AnalyzaCitlivosti(m_form->f, k); }
 

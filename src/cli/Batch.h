@@ -1,6 +1,7 @@
 #pragma once
 // The batch run: the record read from a data file or JSON, the texts of --pole
-// read as the window reads them, rated by the calculation the window runs (calc/Calculation.h), optionally run the sensitivity analysis, print.
+// read as the window reads them, rated by the calculation the window runs
+// (calc/Calculation.h), optionally the sensitivity analysis, printed.
 #include "base/UserIO.h"
 #include "calc/CalcOutcome.h"
 #include "cli/ConsoleIO.h"

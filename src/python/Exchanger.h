@@ -113,7 +113,7 @@ private:
     std::optional<WindowFields> m_fields;
     CalcOutcome m_calc;
     bool m_loaded = false;
-    bool m_typed = false;  // set_field typed a text the record has not yet taken
+    bool m_typed = false;                       // set_field typed a text the record has not yet taken
     std::vector<MessageBoxRequest> m_messages;  // boxes of the last load and calculation
 };
 

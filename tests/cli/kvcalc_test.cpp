@@ -350,6 +350,39 @@ TEST(KvcalcExitCodes, BadInputNonConvergenceAndOptions)
     }
 }
 
+// kvcalc reads the record itself, not through the window's load command; what
+// it says of a refused file or field text is still what the window's boxes say,
+// line for line, and nothing more.
+TEST(KvcalcExitCodes, ARefusedFileOrFieldSaysExactlyTheWindowsBox)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"missing file",
+         {fixture("neni-takovy.dat")},
+         "KV: Zadali jste název neexistujícího souboru!\n"
+         "kvcalc: výběr dalšího souboru zrušen (dávkový režim)\n"},
+        {"field text that is no number",
+         {"--pole", "txtPar(0)=abc", example("voda-voda.dat")},
+         "KV: Pole „Průtok v trubkách“: „abc“ není číslo.\n"
+         "KV: Zadejte číslo, případně s jednotkou oddělenou mezerou (např. 7200 kg/h).\n"},
+        {"pitch below the tube diameter",
+         {"--pole", "txtPark(6)=0.001", example("voda-voda.dat")},
+         "KV: Rozteč trubek menší než průměr trubky!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = runKvcalc(c.args);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.errText(), c.err);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
 TEST(KvcalcExitCodes, FailureStillPrintsTheRecordAsJson)
 {
     const auto run = runKvcalc({"--json", fixture("nekonverguje.dat")});

@@ -145,6 +145,18 @@ bool WindowFields::loaded(KALVOST& k, const std::string& name)
     }
 }
 
+bool WindowFields::loadFile(KALVOST& k, const std::string& path)
+{
+    try {
+        k.NactiData(path);
+        tellAll(k.ZpravySouboru);
+        return k.NactiVysledek >= 0 && loaded(k, path);
+    } catch (const std::exception& e) {
+        userIO().message(runErrorText("Načti", asRunError(e)), "KV", Icon::Error);
+        return false;
+    }
+}
+
 void WindowFields::showClearances(const KALVOST& k) { ZobrazVule(m_form->f, k); }
 
 void WindowFields::show(KALVOST& k)

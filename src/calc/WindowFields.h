@@ -26,6 +26,10 @@ public:
     // it: the properties, the negative-Re box, the fields shown. A step that
     // raises is told as the load command tells it; false then.
     bool loaded(KALVOST& k, const std::string& name);
+    // The data file `path` read into `k` (its messages told) and, when it
+    // loaded, `loaded`; false when the file or a step refused. What the load
+    // command does once its dialog has named the file.
+    bool loadFile(KALVOST& k, const std::string& path);
     // The clearances and the shell-side method shown in their fields.
     void showClearances(const KALVOST& k);
     // Every field shown from the record again (after a member was changed).

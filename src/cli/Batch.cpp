@@ -1,7 +1,6 @@
 #include "cli/Batch.h"
 #include "cli/DesignRun.h"
 
-#include "base/RunError.h"
 #include "calc/Analyza.h"
 #include "calc/FieldEntry.h"
 #include "calc/Session.h"
@@ -281,17 +280,10 @@ int runBatch(const Options& o, std::ostream& out, std::ostream& err)
     if (o.jsonInput) {
         shown = loadExchangerJsonFile(o.file, f, k);
     } else {
-        try {
-            k.NactiData(o.file);
-            tellAll(k.ZpravySouboru);
-            if (k.NactiVysledek >= 0)
-                shown = f.loaded(k, o.file);
-            else
-                // The load command would offer another file; there is no one to choose it.
-                err << "kvcalc: výběr dalšího souboru zrušen (dávkový režim)\n";
-        } catch (const std::exception& e) {
-            io.message(runErrorText("Načti", asRunError(e)), "KV", Icon::Error);
-        }
+        shown = f.loadFile(k, o.file);
+        // The load command would offer another file; there is no one to choose it.
+        if (k.NactiVysledek < 0)
+            err << "kvcalc: výběr dalšího souboru zrušen (dávkový režim)\n";
     }
     // The clearances go in through the form's fields, as the user types them: the
     // file's own, each replaced by one given with --vule.

@@ -126,15 +126,7 @@ void Exchanger::load(const std::string& path)
         m_pristine = false;
         m_typed = false;
         KALVOST& k = m_session.exchanger;
-        bool shown = false;
-        try {
-            k.NactiData(path);
-            tellAll(k.ZpravySouboru);
-            if (k.NactiVysledek >= 0)
-                shown = m_fields->loaded(k, path);
-        } catch (const std::exception& e) {
-            io.message(runErrorText("Načti", asRunError(e)), "KV", Icon::Error);
-        }
+        const bool shown = m_fields->loadFile(k, path);
         m_messages.clear();
         for (const auto& s : io.shown())
             m_messages.push_back(s.box);

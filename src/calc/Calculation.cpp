@@ -292,11 +292,15 @@ void Calculation::report()
 
 }  // namespace
 
+bool fixedCoefficientsMissing(const KALVOST& k)
+{
+    return k.KonstAlfa && (k.AlfaiK.value_or(0.0) < 0.000001 || k.AlfaoK.value_or(0.0) < 0.000001);
+}
+
 Calculated calculate(KALVOST& k, CalcDisplay& display, const CalcSettings& settings)
 {
     Calculated result;
-    // Fixed coefficients are divided by: an empty or zero one is asked for first.
-    if (k.KonstAlfa && (k.AlfaiK.value_or(0.0) < 0.000001 || k.AlfaoK.value_or(0.0) < 0.000001)) {
+    if (fixedCoefficientsMissing(k)) {
         userIO().message("Zadejte oba pevné koeficienty přestupu tepla (nenulové) a potvrďte je klávesou Enter.", "KV",
                          Icon::Warning);
         display.fixedCoefficientsMissing();

@@ -61,6 +61,10 @@ struct Calculated {
     std::optional<engine::Result> rating;  // what the engine said, once it ran
 };
 
+// Fixed heat-transfer coefficients are chosen and one of them is empty or zero:
+// they are divided by, so the calculation asks for them instead of running.
+bool fixedCoefficientsMissing(const KALVOST& k);
+
 // One complete calculation of `k` as the window's "Spustit výpočet" runs it
 // (after the results text was offered for clearing). What it did is also kept
 // as the bound session's last calculation.

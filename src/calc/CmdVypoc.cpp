@@ -114,7 +114,10 @@ bool offerToClearResults(FormKV& f)
 Calculated calculateInForm(FormKV& f, KALVOST& k)
 {
     ProgramState& ps = programState();
-    ps.TlumKonst = ps.TlumZakl;
+    // Every run starts from the base damping (a run that only asks for the
+    // fixed coefficients leaves it).
+    if (!fixedCoefficientsMissing(k))
+        ps.TlumKonst = ps.TlumZakl;
     FormDisplay display(f);
     Calculated c = calculate(k, display, {ps.TlumKonst, static_cast<int>(ps.MaxIT)});
     if (!c.report.empty()) {
@@ -130,8 +133,7 @@ Calculated calculateInForm(FormKV& f, KALVOST& k)
 CalcOutcome cmdVypoc(FormKV& f, KALVOST& k)
 {
     // Fixed coefficients missing: the calculation asks for them before offering to clear the results.
-    const bool fixedMissing = k.KonstAlfa && (k.AlfaiK.value_or(0.0) < 0.000001 || k.AlfaoK.value_or(0.0) < 0.000001);
-    if (fixedMissing || offerToClearResults(f))
+    if (fixedCoefficientsMissing(k) || offerToClearResults(f))
         return calculateInForm(f, k).outcome;
     if (f.textOf("lblStav") == "Počítám...")
         f.setStatus("Nespočteno!");

@@ -221,9 +221,8 @@ Calculated WindowFields::calculate(KALVOST& k)
 {
     FormKV& f = m_form->f;
     cmdVypocMouseDown(f);
-    const bool fixedMissing = k.KonstAlfa && (k.AlfaiK.value_or(0.0) < 0.000001 || k.AlfaoK.value_or(0.0) < 0.000001);
     Calculated c;
-    if (fixedMissing || offerToClearResults(f)) {
+    if (fixedCoefficientsMissing(k) || offerToClearResults(f)) {
         c = calculateInForm(f, k);
     } else if (f.textOf("lblStav") == "Počítám...") {
         f.setStatus("Nespočteno!");

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <thread>
 
@@ -120,6 +121,25 @@ void frmNavrh::build()
         "Sporná fáze, médium mimo rozsah dat, tlaková ztráta u vstupního tlaku: výměník zůstane mezi vyhovujícími, "
         "varování je ve sloupci Varování."));
     tf->addRow(m_chkVarovani);
+    // The area with a probability from the correlations' scatter: empty, the
+    // deterministic rating alone.
+    auto* probable = new QHBoxLayout;
+    m_txtPravdepodobnost = new QLineEdit;
+    m_txtPravdepodobnost->setMaximumWidth(60);
+    m_txtPravdepodobnost->setToolTip(QStringLiteral(
+        "Prázdné: rezerva k ploše bez rozptylu. Například 90: každý vyhovující výměník se znovu spočte se vzorky "
+        "rozptylu korelací a rezerva se počítá k ploše, která stačí s touto pravděpodobností."));
+    m_txtVzorky = new QLineEdit;
+    m_txtVzorky->setMaximumWidth(60);
+    auto* samplesLabel = new QLabel(QStringLiteral("vzorků:"));
+    samplesLabel->setBuddy(m_txtVzorky);
+    probable->addWidget(m_txtPravdepodobnost);
+    probable->addWidget(samplesLabel);
+    probable->addWidget(m_txtVzorky);
+    probable->addStretch();
+    auto* probableLabel = new QLabel(QStringLiteral("Výkon s pravděpo&dobností (%):"));
+    probableLabel->setBuddy(m_txtPravdepodobnost);
+    tf->addRow(probableLabel, probable);
     left->addWidget(task);
 
     auto* space = new QGroupBox(QStringLiteral("Geometrie"));
@@ -194,6 +214,8 @@ void frmNavrh::build()
     m_proxy->setSortRole(NavrhModel::SortRole);
     m_table = new QTableView;
     m_table->setModel(m_proxy);
+    m_table->setColumnHidden(NavrhModel::AreaProbable, true);
+    m_table->setColumnHidden(NavrhModel::OverdesignProbable, true);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -238,7 +260,8 @@ void frmNavrh::build()
         {m_cmbStrany, "cmbStrany"},   {m_cmbPozadavek, "cmbPozadavek"}, {m_txtHodnota, "txtHodnota"},
         {m_txtDp[0], "txtDp0"},       {m_txtDp[1], "txtDp1"},           {m_txtVmin[0], "txtVmin0"},
         {m_txtVmin[1], "txtVmin1"},   {m_txtVmax[0], "txtVmax0"},       {m_txtVmax[1], "txtVmax1"},
-        {m_txtRezerva, "txtRezerva"}, {m_chkVarovani, "chkVarovani"}, {m_chkKatalog, "chkKatalog"},     {m_chkGen, "chkGen"},
+        {m_txtRezerva, "txtRezerva"}, {m_chkVarovani, "chkVarovani"},
+        {m_txtPravdepodobnost, "txtPravdepodobnost"}, {m_txtVzorky, "txtVzorky"}, {m_chkKatalog, "chkKatalog"},     {m_chkGen, "chkGen"},
         {m_txtPlaste, "txtPlaste"},   {m_txtTrubky, "txtTrubky"},       {m_txtRozteze, "txtRozteze"},
         {m_txtDelky, "txtDelky"},     {m_txtPrepazky, "txtPrepazky"},   {m_txtVyrezy, "txtVyrezy"},
         {m_lblStav, "lblStav"},       {m_plot, "plot"}};
@@ -259,6 +282,8 @@ void frmNavrh::fillEntry(const TaskEntry& e)
     }
     m_txtRezerva->setText(q(e.overdesign));
     m_chkVarovani->setChecked(e.allowWarnings);
+    m_txtPravdepodobnost->setText(q(e.probability));
+    m_txtVzorky->setText(q(e.samples));
     m_chkKatalog->setChecked(e.catalogue);
     m_chkGen->setChecked(e.generated);
     m_txtPlaste->setText(q(e.shells));
@@ -288,6 +313,8 @@ TaskEntry frmNavrh::readEntry() const
     }
     e.overdesign = s(m_txtRezerva);
     e.allowWarnings = m_chkVarovani->isChecked();
+    e.probability = s(m_txtPravdepodobnost);
+    e.samples = s(m_txtVzorky);
     e.catalogue = m_chkKatalog->isChecked();
     e.generated = m_chkGen->isChecked();
     e.shells = s(m_txtPlaste);
@@ -388,6 +415,9 @@ void frmNavrh::finish()
     }
     m_progress->setValue(1000);
     m_model->setResult(m_result);
+    const bool probable = m_resultTask->probable.asked();
+    m_table->setColumnHidden(NavrhModel::AreaProbable, !probable);
+    m_table->setColumnHidden(NavrhModel::OverdesignProbable, !probable);
     m_table->sortByColumn(NavrhModel::Rank, Qt::AscendingOrder);
     std::vector<NavrhPlot::Point> points;
     for (int row = 0; row < m_model->rowCount(); ++row) {
@@ -403,6 +433,10 @@ void frmNavrh::finish()
                        .arg(r.pareto.size())
                        .arg(r.threads)
                        .arg(r.seconds, 0, 'f', 2);
+    if (probable)
+        text += QStringLiteral("\nRezerva k ploše s pravděpodobností %1 % (%2 vzorků rozptylu korelací na výměník).")
+                    .arg(std::lround(m_resultTask->probable.probability * 100))
+                    .arg(m_resultTask->probable.samples);
     if (const std::string rejected = rejectionText(r); !rejected.empty())
         text += QStringLiteral("\n") + q(rejected);
     if (r.feasible.empty())

@@ -278,11 +278,21 @@ SearchResult runSearch(const Task& task, const SearchOptions& options)
     }
     r.cancelled = cancelled() && done.load() < r.candidates.size();
     r.rated = done.load();
-    if (task.probable.asked() && !r.cancelled) {
-        rateProbable(r, task, options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency()),
-                     dataDir, options);
-        if (!r.error.empty())
-            return r;
+    if (task.probable.asked()) {
+        if (r.cancelled) {
+            // Not judged at the probability: not rated.
+            for (CandidateResult& c : r.candidates)
+                if (c.rated && c.rating.feasible()) {
+                    c.rated = false;
+                    --r.rated;
+                }
+        } else {
+            rateProbable(r, task,
+                         options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency()), dataDir,
+                         options);
+            if (!r.error.empty())
+                return r;
+        }
     }
     if (options.progress)
         options.progress(r.rated, r.candidates.size());

@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 #include "calc/Commands.h"
 #include "proplib/Utility.h"
+#include "ui/NavrhModel.h"
 #include "ui/frmNavrh.h"
 
 #include <QComboBox>
@@ -85,6 +86,47 @@ private slots:
         QVERIFY(f.textOf("lblStav").find("iterací") != std::string::npos);
         QVERIFY(win.k->Q > 800e3f);
         QVERIFY(win.k->Q < 800e3f * (1 + static_cast<float>(best.rating.overdesign)) + 1e3f);
+    }
+
+    // With a probability the table shows the area the duty needs with it and
+    // the margin over that; without, the two columns are hidden again.
+    void aProbabilityShowsTheProbableAreaColumns()
+    {
+        using kv::ui::NavrhModel;
+        Window win;
+        win.w->openDataFile(KV_SOURCE_DATA_DIR "/priklady/voda-voda.dat");
+        frmNavrh d(win.f(), *win.k, win.w.get());
+        d.show();
+        QVERIFY(d.table()->isColumnHidden(NavrhModel::AreaProbable));
+        smallSpace(d);
+        set(d, "txtPravdepodobnost", QStringLiteral("90"));
+        set(d, "txtVzorky", QStringLiteral("30"));
+        d.search();
+        d.waitForResult();
+        QVERIFY(d.result() && d.result()->error.empty());
+        QVERIFY(!d.table()->isColumnHidden(NavrhModel::AreaProbable));
+        QVERIFY(!d.table()->isColumnHidden(NavrhModel::OverdesignProbable));
+        QAbstractItemModel* m = d.table()->model();
+        QVERIFY(m->rowCount() > 0);
+        QCOMPARE(m->headerData(NavrhModel::AreaProbable, Qt::Horizontal).toString(),
+                 QStringLiteral("Plocha s pravděp. m²"));
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const double area = m->index(r, NavrhModel::Area).data(NavrhModel::SortRole).toDouble();
+            const double needed = m->index(r, NavrhModel::AreaProbable).data(NavrhModel::SortRole).toDouble();
+            QVERIFY(needed > 0);
+            QVERIFY(static_cast<float>(area) >= static_cast<float>(1.1 * needed));
+            QVERIFY(!m->index(r, NavrhModel::OverdesignProbable).data().toString().isEmpty());
+        }
+        QVERIFY(d.findChild<QLabel*>(QStringLiteral("lblStav"))
+                    ->text()
+                    .contains(QStringLiteral("Rezerva k ploše s pravděpodobností 90 % (30 vzorků")));
+
+        set(d, "txtPravdepodobnost", QString());
+        d.search();
+        d.waitForResult();
+        QVERIFY(d.result() && d.result()->error.empty());
+        QVERIFY(d.table()->isColumnHidden(NavrhModel::AreaProbable));
+        QVERIFY(d.table()->isColumnHidden(NavrhModel::OverdesignProbable));
     }
 
     // A duty with decimals is readable in full at the window's size in a

@@ -276,8 +276,6 @@ const std::vector<Pattern>& patterns()
         {"^(Hotovo|Zastaveno): (\\d+) kandidátů, vyhovuje (\\d+), na Paretově hranici (\\d+); (\\d+) vláken, (.+) s\\.(.*)$",
          "\\T1: \\2 candidates, \\3 feasible, \\4 on the Pareto front; \\5 threads, \\6 s.\\T7"},
         {"^ Zmírněte požadavky nebo rozšiřte geometrii\\.$", " Relax the requirements or widen the geometry."},
-        {"^Rezerva k ploše s pravděpodobností (\\d+) % \\((\\d+) vzorků rozptylu korelací na výměník\\)\\.$",
-         "Margin over the area at a probability of \\1 % (\\2 samples of the correlations' scatter per exchanger)."},
         {"^Pole „(.+)“ musí obsahovat celé číslo \\(zadáno: „(.*)“\\)\\.$", "Field “\\T1” must hold a whole number (typed: “\\2”)."},
         {"^(.+)\\. Například ([^:]+): (.+)$", "\\T1. For example \\2: \\T3"},
         {"^Nevyhovuje: (.+)$", "Not feasible: \\L1"},

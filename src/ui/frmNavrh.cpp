@@ -30,7 +30,6 @@
 #include <QVBoxLayout>
 
 #include <chrono>
-#include <cmath>
 #include <exception>
 #include <thread>
 
@@ -196,9 +195,13 @@ void frmNavrh::build()
     run->addWidget(m_cmdStop);
     run->addWidget(m_progress, 1);
     left->addLayout(run);
+    // The status goes under the results (beside "Převzít"), where a long list
+    // of rejections has the width of the table: in the task's column it pushed
+    // the dialog past a 768-pixel screen and squeezed the fields to slivers.
     m_lblStav = new QLabel;
     m_lblStav->setWordWrap(true);
-    left->addWidget(m_lblStav);
+    m_lblStav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblStav->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     left->addStretch();
     auto* leftWidget = new QWidget;
     leftWidget->setLayout(left);
@@ -229,7 +232,7 @@ void frmNavrh::build()
     split->setStretchFactor(1, 2);
     right->addWidget(split, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
+    bottom->addWidget(m_lblStav, 1);
     m_cmdPrevzit = new QPushButton(QStringLiteral("Př&evzít"));
     m_cmdPrevzit->setEnabled(false);
     m_cmdPrevzit->setToolTip(QStringLiteral("Zvolený výměník do hlavního okna jako aktuální výměník"));
@@ -433,10 +436,6 @@ void frmNavrh::finish()
                        .arg(r.pareto.size())
                        .arg(r.threads)
                        .arg(r.seconds, 0, 'f', 2);
-    if (probable)
-        text += QStringLiteral("\nRezerva k ploše s pravděpodobností %1 % (%2 vzorků rozptylu korelací na výměník).")
-                    .arg(std::lround(m_resultTask->probable.probability * 100))
-                    .arg(m_resultTask->probable.samples);
     if (const std::string rejected = rejectionText(r); !rejected.empty())
         text += QStringLiteral("\n") + q(rejected);
     if (r.feasible.empty())

@@ -304,8 +304,6 @@ private slots:
         const std::pair<const char*, const char*> rows[] = {
             {"Výpočet - Chyba č. 11", "Calculation - Error no. 11"},
             {"Pole „Pláště“ má nejvýše 1000 položek (zadáno 1001).", "Field “Shells” takes at most 1000 items (typed 1001)."},
-            {"Rezerva k ploše s pravděpodobností 90 % (200 vzorků rozptylu korelací na výměník).",
-             "Margin over the area at a probability of 90 % (200 samples of the correlations' scatter per exchanger)."},
             {"Pole „Pravděpodobnost“: pravděpodobnost splnění výkonu má být 50 až 99 % (zadáno 120).",
              "Field “Probability”: the probability of meeting the duty must be 50 to 99 % (typed 120)."},
             {"Pole „Vzorků“ musí obsahovat celé číslo (zadáno: „200,5“).",

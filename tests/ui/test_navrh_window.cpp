@@ -117,9 +117,6 @@ private slots:
             QVERIFY(static_cast<float>(area) >= static_cast<float>(1.1 * needed));
             QVERIFY(!m->index(r, NavrhModel::OverdesignProbable).data().toString().isEmpty());
         }
-        QVERIFY(d.findChild<QLabel*>(QStringLiteral("lblStav"))
-                    ->text()
-                    .contains(QStringLiteral("Rezerva k ploše s pravděpodobností 90 % (30 vzorků")));
 
         set(d, "txtPravdepodobnost", QString());
         d.search();

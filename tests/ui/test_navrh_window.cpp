@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableView>
@@ -145,6 +146,30 @@ private slots:
                      qPrintable(requirement->currentText()));
             QVERIFY2(requirement->width() >= requirement->sizeHint().width(), qPrintable(requirement->currentText()));
         }
+    }
+
+    // The status of the standard space (seven lines in the task's column) made
+    // the dialog taller than a 1366x768 screen less its title bar, and the window
+    // manager squeezed the limit fields to slivers. It now sits under the results.
+    void aLongStatusKeepsTheDialogWithinTheScreen()
+    {
+        Window win;
+        win.w->openDataFile(KV_SOURCE_DATA_DIR "/priklady/voda-voda.dat");
+        frmNavrh d(win.f(), *win.k, win.w.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.findChild<QLabel*>(QStringLiteral("lblStav"))
+            ->setText(QStringLiteral(
+                "Hotovo: 189792 kandidátů, vyhovuje 69203, na Paretově hranici 51; 15 vláken, 20.53 s.\n"
+                "Nevyhovuje: nemožný stav 28300, varování kontroly 9715, malá rezerva plochy 102559, tlaková ztráta "
+                "v trubkách 47324, tlaková ztráta v plášti 23989, rychlost v trubkách 54399, rychlost v plášti 14657, "
+                "nedosahuje výkonu s pravděpodobností 6908. Například 159120: Hybnost vstupní hrdlo pláště: ρv² = "
+                "9697 kg/m/s2 nad mezí TEMA 2230"));
+        QApplication::processEvents();
+        d.layout()->activate();
+        QVERIFY2(d.minimumSizeHint().height() <= 768 - 20, qPrintable(QString::number(d.minimumSizeHint().height())));
+        auto* dp = d.findChild<QLineEdit*>(QStringLiteral("txtDp0"));
+        QVERIFY(dp->height() >= dp->minimumSizeHint().height());
     }
 
     void everyAltKeyReachesOneControl()

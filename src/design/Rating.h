@@ -22,9 +22,9 @@ namespace kv::design {
 // Why a candidate is not feasible (bits).
 enum Reason : uint32_t {
     ReasonNotConverged = 1u << 0,
-    ReasonError = 1u << 1,        // a run-time error in a step
-    ReasonImpossible = 1u << 2,   // the validity check found an impossible state
-    ReasonWarning = 1u << 3,      // the validity check warned
+    ReasonError = 1u << 1,       // a run-time error in a step
+    ReasonImpossible = 1u << 2,  // the validity check found an impossible state
+    ReasonWarning = 1u << 3,     // the validity check warned
     ReasonOverdesign = 1u << 4,
     ReasonDpTube = 1u << 5,
     ReasonDpShell = 1u << 6,

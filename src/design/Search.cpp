@@ -287,9 +287,8 @@ SearchResult runSearch(const Task& task, const SearchOptions& options)
                     --r.rated;
                 }
         } else {
-            rateProbable(r, task,
-                         options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency()), dataDir,
-                         options);
+            rateProbable(r, task, options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency()),
+                         dataDir, options);
             if (!r.error.empty())
                 return r;
         }

@@ -144,7 +144,8 @@ TEST_F(KvcalcDesignFiles, AProbabilityAddsTheProbableAreaAndItsMargin)
     const auto one = runKvcalc({"--navrh", task, "--csv", "--vlakna", "1"});
     const auto many = runKvcalc({"--navrh", task, "--csv", "--vlakna", "8"});
     ASSERT_EQ(one.exitCode, 0);
-    EXPECT_EQ(one.outText().rfind("kod,v_trubkach,plocha_m2,rezerva_%,plocha_p90_m2,rezerva_p90_%,dp_trubky_kPa", 0), 0u);
+    EXPECT_EQ(one.outText().rfind("kod,v_trubkach,plocha_m2,rezerva_%,plocha_p90_m2,rezerva_p90_%,dp_trubky_kPa", 0),
+              0u);
     EXPECT_EQ(one.out, many.out);
 }
 

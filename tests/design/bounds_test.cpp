@@ -98,7 +98,8 @@ TEST(DesignBounds, TaskFileValuesOutsideTheirRangeAreRefusedNamingKeyAndLimit)
         {kDuty + R"(, "pravdepodobnost": 0.9, "vzorky": -200)",
          "„vzorky“: počet vzorků nejistoty má být 20 až 5000 (zadáno -200)."},
         {kDuty + R"(, "pravdepodobnost": 0.9, "vzorky": 200.5)", "„vzorky“ má být celé číslo."},
-        {kDuty + R"(, "pravdepodobnost": 0.9, "seminko": -1)", "„seminko“ má být celé číslo 0 až 18446744073709551615."},
+        {kDuty + R"(, "pravdepodobnost": 0.9, "seminko": -1)",
+         "„seminko“ má být celé číslo 0 až 18446744073709551615."},
         {kDuty + R"(, "vzorky": 200)", "„vzorky“ a „seminko“ platí jen s „pravdepodobnost“."},
     };
     for (const Case& c : cases) {

@@ -2172,6 +2172,18 @@
         <translation>Doubtful phase, a fluid outside its data, a pressure drop near the inlet pressure: the exchanger stays among the feasible ones, with the warning in the Warnings column.</translation>
     </message>
     <message>
+        <source>Výkon s pravděpo&amp;dobností (%):</source>
+        <translation>Duty with &amp;probability (%):</translation>
+    </message>
+    <message>
+        <source>vzorků:</source>
+        <translation>samples:</translation>
+    </message>
+    <message>
+        <source>Prázdné: rezerva k ploše bez rozptylu. Například 90: každý vyhovující výměník se znovu spočte se vzorky rozptylu korelací a rezerva se počítá k ploše, která stačí s touto pravděpodobností.</source>
+        <translation>Empty: the margin over the area without scatter. For example 90: each feasible exchanger is rated again with samples of the correlations' scatter, and the margin is taken over the area that suffices with this probability.</translation>
+    </message>
+    <message>
         <source>Geometrie</source>
         <translation>Geometry</translation>
     </message>
@@ -2278,6 +2290,14 @@
     <message>
         <source>Rezerva %</source>
         <translation>Margin %</translation>
+    </message>
+    <message>
+        <source>Plocha s pravděp. m²</source>
+        <translation>Area at prob. m²</translation>
+    </message>
+    <message>
+        <source>Rezerva s pravděp. %</source>
+        <translation>Margin at prob. %</translation>
     </message>
     <message>
         <source>Δp trubky kPa</source>
@@ -2394,6 +2414,10 @@
     <message>
         <source>rychlost v plášti</source>
         <translation>shell-side velocity</translation>
+    </message>
+    <message>
+        <source>nedosahuje výkonu s pravděpodobností</source>
+        <translation>misses the duty at the probability</translation>
     </message>
     <message>
         <source>záporné Re v plášti</source>
@@ -2514,6 +2538,22 @@
     <message>
         <source>Nejmenší předimenzování</source>
         <translation>Least overdesign</translation>
+    </message>
+    <message>
+        <source>Pravděpodobnost</source>
+        <translation>Probability</translation>
+    </message>
+    <message>
+        <source>Vzorků</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>pravděpodobnost splnění výkonu</source>
+        <translation>the probability of meeting the duty</translation>
+    </message>
+    <message>
+        <source>počet vzorků nejistoty</source>
+        <translation>the number of uncertainty samples</translation>
     </message>
     <message>
         <source>Pláště</source>

@@ -9,6 +9,7 @@
 #include "design/TaskJson.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -34,10 +35,10 @@ std::string fixed(double v, int decimals)
     return buf;
 }
 
-std::vector<std::string> cells(const Row& r)
+std::vector<std::string> cells(const Row& r, bool probable)
 {
     const Rating& x = r.c.rating;
-    return {r.g.code,
+    std::vector<std::string> c = {r.g.code,
             tubeStream(r.c.swapped),
             fixed(x.area, 2),
             fixed(x.overdesign * 100, 1),
@@ -62,12 +63,38 @@ std::vector<std::string> cells(const Row& r)
                     w += (w.empty() ? "" : "; ") + f;
                 return w;
             }()};
+    // With a probability: the area it needs with it and the margin over that,
+    // after the deterministic margin.
+    if (probable)
+        c.insert(c.begin() + 4, {fixed(x.areaProbable.value_or(0), 2), fixed(x.overdesignProbable * 100, 1)});
+    return c;
 }
 
 const std::vector<std::string> kHeadings = {
     "kod",       "v_trubkach", "plocha_m2", "rezerva_%", "dp_trubky_kPa", "dp_plast_kPa", "v_trubky_m_s",
     "v_plast_m_s", "plast_mm", "trubka_mm", "trubek", "chodu", "delka_m", "prepazky_m", "vyrez_%",
     "usporadani", "tok", "Q_kW", "pareto", "varovani"};
+// Left-aligned (text) columns of kHeadings.
+const std::vector<bool> kText = {true,  true,  false, false, false, false, false, false, false, false,
+                                 false, false, false, false, false, true,  true,  false, true,  true};
+
+// The columns of a search: with a probability p the probable area and its
+// margin come after the deterministic margin ("plocha_p90_m2", "rezerva_p90_%").
+struct Columns {
+    std::vector<std::string> headings = kHeadings;
+    std::vector<bool> text = kText;
+};
+
+Columns columns(const Task& t)
+{
+    Columns c;
+    if (t.probable.asked()) {
+        const std::string p = std::to_string(static_cast<int>(std::lround(t.probable.probability * 100)));
+        c.headings.insert(c.headings.begin() + 4, {"plocha_p" + p + "_m2", "rezerva_p" + p + "_%"});
+        c.text.insert(c.text.begin() + 4, {false, false});
+    }
+    return c;
+}
 
 std::string csvField(const std::string& s)
 {
@@ -79,11 +106,11 @@ std::string csvField(const std::string& s)
     return q + "\"";
 }
 
-void writeTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows)
+void writeTable(std::ostream& out, const Columns& cols, const std::vector<std::vector<std::string>>& rows)
 {
-    std::vector<size_t> w(kHeadings.size());
+    std::vector<size_t> w(cols.headings.size());
     for (size_t i = 0; i < w.size(); ++i)
-        w[i] = utf8Length(kHeadings[i]);
+        w[i] = utf8Length(cols.headings[i]);
     for (const auto& r : rows)
         for (size_t i = 0; i < w.size(); ++i)
             w[i] = std::max(w[i], utf8Length(r[i]));
@@ -91,14 +118,13 @@ void writeTable(std::ostream& out, const std::vector<std::vector<std::string>>& 
         std::string s;
         for (size_t i = 0; i < w.size(); ++i) {
             const std::string pad(w[i] - utf8Length(r[i]), ' ');
-            const bool text = i < 2 || i == 15 || i == 16 || i >= 18;
-            s += (i ? "  " : "") + (text ? r[i] + pad : pad + r[i]);
+            s += (i ? "  " : "") + (cols.text[i] ? r[i] + pad : pad + r[i]);
         }
         while (!s.empty() && s.back() == ' ')
             s.pop_back();
         out << s << '\n';
     };
-    line(kHeadings);
+    line(cols.headings);
     for (const auto& r : rows)
         line(r);
 }
@@ -132,9 +158,11 @@ int runDesign(const Options& o, std::ostream& out, std::ostream& err)
         const bool front = std::find(r.pareto.begin(), r.pareto.end(), i) != r.pareto.end();
         rows.push_back({r.candidates[i], r.geometries[r.candidates[i].geometry], front});
     }
+    const bool probable = read.task.probable.asked();
+    const Columns cols = columns(read.task);
     std::vector<std::vector<std::string>> text;
     for (const Row& row : rows)
-        text.push_back(cells(row));
+        text.push_back(cells(row, probable));
 
     if (o.json) {
         JsonWriter w;
@@ -143,6 +171,13 @@ int runDesign(const Options& o, std::ostream& out, std::ostream& err)
         w.value("candidates", static_cast<long>(r.candidates.size()));
         w.value("feasible", static_cast<long>(r.feasible.size()));
         w.value("threads", static_cast<long>(r.threads));
+        if (probable) {
+            w.beginObject("probable");
+            w.value("probability", read.task.probable.probability);
+            w.value("samples", static_cast<long>(read.task.probable.samples));
+            w.raw("seed", std::to_string(read.task.probable.seed));
+            w.endObject();
+        }
         w.beginArray("rejected");
         for (const auto& [bit, n] : reasons) {
             w.beginObject();
@@ -163,6 +198,12 @@ int runDesign(const Options& o, std::ostream& out, std::ostream& err)
             w.value("area", x.area);
             w.value("areaRequired", x.areaRequired);
             w.value("overdesign", x.overdesign);
+            if (probable) {
+                w.value("areaProbable", x.areaProbable.value_or(0));
+                w.value("overdesignProbable", x.overdesignProbable);
+                w.value("probabilityMeets", x.probabilityMeets);
+                w.value("samplesFailed", static_cast<long>(x.samplesFailed));
+            }
             w.value("Q", x.Q);
             w.value("K", x.K);
             w.value("dpTube", x.dpTube);
@@ -196,8 +237,8 @@ int runDesign(const Options& o, std::ostream& out, std::ostream& err)
         w.endObject();
         out << w.text();
     } else if (o.csv) {
-        for (size_t i = 0; i < kHeadings.size(); ++i)
-            out << (i ? "," : "") << csvField(kHeadings[i]);
+        for (size_t i = 0; i < cols.headings.size(); ++i)
+            out << (i ? "," : "") << csvField(cols.headings[i]);
         out << '\n';
         for (const auto& row : text) {
             for (size_t i = 0; i < row.size(); ++i)
@@ -207,10 +248,14 @@ int runDesign(const Options& o, std::ostream& out, std::ostream& err)
     } else {
         out << "Návrh: " << r.candidates.size() << " kandidátů, vyhovuje " << r.feasible.size() << ", "
             << r.threads << " vláken, " << fixed(r.seconds, 2) << " s\n";
+        if (probable)
+            out << "Plocha s pravděpodobností " << std::lround(read.task.probable.probability * 100)
+                << " % z rozptylu korelací: " << read.task.probable.samples << " vzorků na vyhovující kandidát, semínko "
+                << read.task.probable.seed << "\n";
         if (!reasons.empty())
             out << rejectionText(r) << '\n';
         if (!rows.empty())
-            writeTable(out, text);
+            writeTable(out, cols, text);
     }
     out.flush();
     return r.feasible.empty() ? ExitNotConverged : ExitConverged;

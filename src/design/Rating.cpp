@@ -9,6 +9,7 @@
 #include "solver/Engine.h"
 #include "solver/SolveSteps.h"
 #include "solver/Validity.h"
+#include "uncertainty/MonteCarlo.h"
 
 #include <algorithm>
 #include <array>
@@ -133,6 +134,7 @@ std::string reasonText(uint32_t r)
         {ReasonDpShell, "tlaková ztráta v plášti"},
         {ReasonVelocityTube, "rychlost v trubkách"},
         {ReasonVelocityShell, "rychlost v plášti"},
+        {ReasonProbable, "nedosahuje výkonu s pravděpodobností"},
     };
     std::string t;
     for (const auto& [bit, word] : words)
@@ -389,6 +391,44 @@ void Rater::fill(KALVOST& k, const Geometry& g, bool swapped)
     // As built: the length of the geometry; the requirement stays the known quantity.
     k.L = g.L;
     k.Plocha = toSingle(g.area());
+}
+
+void Rater::rateProbable(Rating& r, const Geometry& g, bool swapped, unsigned threads)
+{
+    const ProbableArea& p = m_task.probable;
+    KALVOST k;
+    fill(k, g, swapped);
+    uncertainty::Options o;
+    o.samples = p.samples;
+    o.probability = p.probability;
+    // Every candidate draws the same factors (the task's seed): the candidates
+    // are compared on common random numbers, so a ranking is not reordered by
+    // sampling noise, and a candidate's figures do not depend on its place in
+    // the space.
+    o.seed = p.seed;
+    o.threads = std::max(1u, threads);
+    uncertainty::Result u;
+    try {
+        u = uncertainty::run(k, o);
+    } catch (const std::exception& e) {
+        u.error = e.what();
+    }
+    if (!u.ok() || !u.atProbability || !(*u.atProbability > 0)) {
+        r.reasons |= ReasonProbable;
+        r.findings.push_back(!u.ok() ? u.error
+                                     : "plochu s pravděpodobností nelze určit (příliš mnoho vzorků bez výsledku)");
+        return;
+    }
+    r.areaProbable = *u.atProbability;
+    r.overdesignProbable = r.area / *u.atProbability - 1;
+    r.samplesFailed = u.samples - u.converged;
+    int meets = 0;
+    for (size_t i = 0; i < u.state.size(); ++i)
+        meets += u.state[i] == 0 && u.values[uncertainty::Area][i] <= r.area;
+    r.probabilityMeets = u.samples > 0 ? static_cast<double>(meets) / u.samples : 0;
+    // Compared in Single, as the deterministic margin.
+    if (static_cast<float>(r.area) < static_cast<float>((1 + m_task.minOverdesign) * *u.atProbability))
+        r.reasons |= ReasonProbable;
 }
 
 }  // namespace kv::design

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,19 @@ namespace kv::design {
 // Why a candidate is not feasible (bits).
 enum Reason : uint32_t {
     ReasonNotConverged = 1u << 0,
-    ReasonError = 1u << 1,        // a run-time error in a step
-    ReasonImpossible = 1u << 2,   // the validity check found an impossible state
-    ReasonWarning = 1u << 3,      // the validity check warned
+    ReasonError = 1u << 1,       // a run-time error in a step
+    ReasonImpossible = 1u << 2,  // the validity check found an impossible state
+    ReasonWarning = 1u << 3,     // the validity check warned
     ReasonOverdesign = 1u << 4,
     ReasonDpTube = 1u << 5,
     ReasonDpShell = 1u << 6,
     ReasonVelocityTube = 1u << 7,
     ReasonVelocityShell = 1u << 8,
+    // Feasible on the deterministic rating, but the area it has falls short of the
+    // area the duty needs with the task's probability (with the least margin).
+    ReasonProbable = 1u << 9,
 };
+inline constexpr uint32_t kLastReason = ReasonProbable;
 
 struct Rating {
     bool solved = false;      // the required-area solve converged and the drops were computed
@@ -45,6 +50,15 @@ struct Rating {
     double vShell = 0;        // mean velocity across the bundle, m/s
     float TtubeOut = 0;       // °C
     float TshellOut = 0;      // °C
+    // With the task's probability (Task::probable), for a candidate feasible on
+    // the figures above: the area the duty needs with that probability, the
+    // margin of the area as built over it, and the share of the samples its
+    // built area serves. Empty when not asked or when the rating with the
+    // scatter gave no such area (then ReasonProbable, and why in findings).
+    std::optional<double> areaProbable;  // m2
+    double overdesignProbable = 0;       // area / areaProbable - 1
+    double probabilityMeets = 0;
+    int samplesFailed = 0;  // samples without a result (counted as not meeting the duty)
     uint32_t reasons = 0;
     std::vector<std::string> findings;  // what the validity check or a step said (warnings of a feasible one too)
     bool feasible() const { return solved && reasons == 0; }
@@ -78,6 +92,13 @@ public:
     // The rated candidate as a record (the geometry, streams and the solved
     // state), for taking it into the form.
     void fill(KALVOST& k, const Geometry& g, bool swapped);
+
+    // The rating with the correlations' scatter of a candidate rate() found
+    // feasible: its record as fill() gives it (the area unknown at the required
+    // duty) rated by uncertainty::run with the task's probability, samples and
+    // seed on `threads` threads; sets the probable figures of r and, when the
+    // area as built falls short, ReasonProbable.
+    void rateProbable(Rating& r, const Geometry& g, bool swapped, unsigned threads = 1);
 
 private:
     struct Start {

@@ -32,7 +32,7 @@ std::string threadCountRefusal(const std::string& who, const std::string& note)
 std::vector<std::pair<uint32_t, size_t>> rejections(const SearchResult& r)
 {
     std::vector<std::pair<uint32_t, size_t>> out;
-    for (uint32_t bit = 1; bit <= ReasonVelocityShell; bit <<= 1) {
+    for (uint32_t bit = 1; bit <= kLastReason; bit <<= 1) {
         size_t n = 0;
         for (const CandidateResult& c : r.candidates)
             n += c.rated && (c.rating.reasons & bit) ? 1 : 0;
@@ -69,6 +69,10 @@ void rank(SearchResult& r)
         const Rating& y = r.candidates[b].rating;
         if (x.area != y.area)
             return x.area < y.area;
+        // Of two as large, the one whose duty needs less area with the
+        // probability: the larger margin at that probability.
+        if (x.areaProbable && y.areaProbable && *x.areaProbable != *y.areaProbable)
+            return *x.areaProbable < *y.areaProbable;
         if (pressureDropSum(x) != pressureDropSum(y))
             return pressureDropSum(x) < pressureDropSum(y);
         return a < b;
@@ -83,6 +87,85 @@ void rank(SearchResult& r)
         }
     }
 }
+
+namespace {
+
+// The second pass when the task asks for a probability: the candidates feasible
+// on their deterministic rating, each rated with the scatter of its
+// correlations (some hundred ratings), one candidate at a time per worker. When
+// there are fewer such candidates than threads, each candidate's samples share
+// the threads left over; the samples' results do not depend on their threads.
+// A candidate the pass did not reach (a cancel) counts as not rated.
+void rateProbable(SearchResult& r, const Task& task, unsigned threads, const std::string& dataDir,
+                  const SearchOptions& options)
+{
+    std::vector<size_t> todo;
+    for (size_t i = 0; i < r.candidates.size(); ++i)
+        if (r.candidates[i].rated && r.candidates[i].rating.feasible())
+            todo.push_back(i);
+    if (todo.empty())
+        return;
+    const size_t first = r.candidates.size();
+    const size_t total = first + todo.size();
+    const unsigned outer = static_cast<unsigned>(std::min<size_t>(threads, todo.size()));
+    const unsigned inner = std::max(1u, threads / std::max(1u, outer));
+    auto cancelled = [&] { return options.cancel && options.cancel->load(std::memory_order_relaxed); };
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> done{0};
+    std::atomic<unsigned> running{outer};
+    std::atomic<bool> failed{false};
+    std::mutex failureMutex;
+    std::string failure;
+    std::vector<char> reached(todo.size(), 0);
+    auto work = [&] {
+        try {
+            Session session;
+            session.dataDir = dataDir;
+            SessionScope bound(session);
+            Rater rater(task);
+            for (;;) {
+                if (cancelled() || failed.load(std::memory_order_relaxed))
+                    break;
+                const size_t j = next.fetch_add(1);
+                if (j >= todo.size())
+                    break;
+                CandidateResult& c = r.candidates[todo[j]];
+                rater.rateProbable(c.rating, r.geometries[c.geometry], c.swapped, inner);
+                reached[j] = 1;
+                done.fetch_add(1, std::memory_order_relaxed);
+            }
+        } catch (const std::exception& ex) {
+            const std::lock_guard lock(failureMutex);
+            if (!failed.exchange(true))
+                failure = ex.what();
+        }
+        running.fetch_sub(1);
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(outer);
+    for (unsigned i = 0; i < outer; ++i)
+        pool.emplace_back(work);
+    auto lastReport = std::chrono::steady_clock::now();
+    while (running.load() > 0 && !cancelled()) {
+        std::this_thread::sleep_for(kPollPeriod);
+        if (options.progress && std::chrono::steady_clock::now() - lastReport >= kProgressPeriod) {
+            options.progress(first + done.load(), total);
+            lastReport = std::chrono::steady_clock::now();
+        }
+    }
+    for (auto& t : pool)
+        t.join();
+    if (failed)
+        r.error = "Návrh nelze dokončit: " + failure;
+    for (size_t j = 0; j < todo.size(); ++j)
+        if (!reached[j]) {
+            r.candidates[todo[j]].rated = false;
+            --r.rated;
+        }
+    r.cancelled = r.cancelled || (cancelled() && done.load() < todo.size());
+}
+
+}  // namespace
 
 SearchResult runSearch(const Task& task, const SearchOptions& options)
 {
@@ -195,6 +278,21 @@ SearchResult runSearch(const Task& task, const SearchOptions& options)
     }
     r.cancelled = cancelled() && done.load() < r.candidates.size();
     r.rated = done.load();
+    if (task.probable.asked()) {
+        if (r.cancelled) {
+            // Not judged at the probability: not rated.
+            for (CandidateResult& c : r.candidates)
+                if (c.rated && c.rating.feasible()) {
+                    c.rated = false;
+                    --r.rated;
+                }
+        } else {
+            rateProbable(r, task, options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency()),
+                         dataDir, options);
+            if (!r.error.empty())
+                return r;
+        }
+    }
     if (options.progress)
         options.progress(r.rated, r.candidates.size());
     rank(r);

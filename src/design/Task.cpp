@@ -87,7 +87,10 @@ const TaskNames& jsonNames()
                              "chody",
                              "delky_m",
                              "prepazky",
-                             "vyrezy"};
+                             "vyrezy",
+                             "pravdepodobnost",
+                             false,
+                             "vzorky"};
     return n;
 }
 
@@ -109,7 +112,10 @@ const TaskNames& windowNames()
                              "Chody",
                              "Délky",
                              "Přepážky",
-                             "Výřezy"};
+                             "Výřezy",
+                             "Pravděpodobnost",
+                             true,
+                             "Vzorků"};
     return n;
 }
 
@@ -226,6 +232,14 @@ std::string checkTask(const Task& t, const TaskNames& names)
     }
     if (!inRange(ranges::overdesign, t.minOverdesign * 100))
         return rangeMessage(names, names.overdesign, ranges::overdesign, t.minOverdesign * 100);
+    if (t.probable.asked()) {
+        const ValueRange& p = names.probabilityInPercent ? ranges::probabilityPercent : ranges::probability;
+        const double scale = names.probabilityInPercent ? 100 : 1;
+        if (!inRange(p, t.probable.probability * scale))
+            return rangeMessage(names, names.probability, p, t.probable.probability * scale);
+        if (!inRange(ranges::samples, t.probable.samples))
+            return rangeMessage(names, names.samples, ranges::samples, t.probable.samples);
+    }
     if (!t.space.useGenerated)
         return {};
     const GeneratedSpace& g = t.space.generated;

@@ -58,6 +58,19 @@ struct FixedData {
     float nozzleOut[2] = {0.1f, 0.1f};
 };
 
+// The rating with the correlations' scatter (uncertainty/MonteCarlo): each
+// candidate feasible on its deterministic rating is rated `samples` times more
+// with its coefficients and fouling drawn from their published scatter; the area
+// its duty needs with `probability` then takes the place of the required area in
+// the margin. Off unless asked.
+struct ProbableArea {
+    bool on = false;
+    double probability = 0.9;
+    int samples = 200;
+    uint64_t seed = 1;
+    bool asked() const { return on; }
+};
+
 struct Task {
     StreamData streams[2];
     StreamLimits limits[2];
@@ -70,6 +83,7 @@ struct Task {
     bool allowWarnings = false;
     FixedData fixed;
     Space space;
+    ProbableArea probable;
 };
 
 // The two streams and the fixed data of an exchanger record (as the window or a
@@ -116,6 +130,12 @@ constexpr ValueRange velocity{"rychlost", 0, 100, "m/s"};
 constexpr ValueRange dpMax{"dovolená tlaková ztráta", 0.001, 1e5, "kPa"};
 constexpr ValueRange duty{"požadovaný tepelný výkon", 0.001, 1e7, "kW"};
 constexpr ValueRange overdesign{"nejmenší předimenzování", 0, 1000, "%"};
+// The probability of the area: below a half it is no margin; above 0.99 the
+// quantile rests on the few extreme samples of a few thousand. 20 samples give
+// at least two beyond the 90th percentile; 5000 keep a design at minutes.
+constexpr ValueRange probability{"pravděpodobnost splnění výkonu", 0.5, 0.99, ""};
+constexpr ValueRange probabilityPercent{"pravděpodobnost splnění výkonu", 50, 99, "%"};
+constexpr ValueRange samples{"počet vzorků nejistoty", 20, 5000, ""};
 }  // namespace ranges
 constexpr int16_t kPassCounts[] = {1, 2, 4, 6, 8};
 
@@ -143,6 +163,9 @@ struct TaskNames {
     const char* lengths;
     const char* baffles;
     const char* cuts;
+    const char* probability;
+    bool probabilityInPercent;
+    const char* samples;
 };
 const TaskNames& jsonNames();
 const TaskNames& windowNames();

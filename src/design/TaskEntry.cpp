@@ -128,6 +128,16 @@ TaskBuild buildTask(const TaskEntry& e, const KALVOST& k)
         }
         t.minOverdesign = field(e.overdesign, "Nejmenší předimenzování") / 100.0;
         t.allowWarnings = e.allowWarnings;
+        if (e.probability.find_first_not_of(" \t") != std::string::npos) {
+            t.probable.on = true;
+            t.probable.probability = field(e.probability, "Pravděpodobnost") / 100.0;
+            const double n = field(e.samples, "Vzorků");
+            if (n != std::floor(n))
+                throw Bad{"Pole „Vzorků“ musí obsahovat celé číslo (zadáno: „" + e.samples + "“)."};
+            if (!inRange(ranges::samples, n))
+                throw Bad{rangeMessage(windowNames(), windowNames().samples, ranges::samples, n)};
+            t.probable.samples = static_cast<int>(n);
+        }
 
         t.space.useCatalogue = e.catalogue;
         t.space.useGenerated = e.generated;

@@ -22,6 +22,9 @@ struct TaskEntry {
     std::array<std::string, 2> vMax{"1.5", "1.5"};
     std::string overdesign = "10";  // %
     bool allowWarnings = false;
+    // The area with a probability (%), "" when not asked; samples per candidate.
+    std::string probability;
+    std::string samples = "200";
     bool catalogue = true;
     bool generated = true;
     std::string shells;    // mm

@@ -166,6 +166,30 @@ void readTask(const json& root, const std::string& dataDir, Task& t)
     if (root.contains("predimenzovani_min_procent"))
         t.minOverdesign = number(root.at("predimenzovani_min_procent"), "predimenzovani_min_procent") / 100.0;
 
+    // The area with a probability: "pravdepodobnost" asks for it, "vzorky" and
+    // "seminko" go with it. Whole numbers are compared before any conversion.
+    if (root.contains("pravdepodobnost")) {
+        t.probable.on = true;
+        t.probable.probability = number(root.at("pravdepodobnost"), "pravdepodobnost");
+    }
+    if (root.contains("vzorky")) {
+        const json& v = root.at("vzorky");
+        if (!v.is_number_integer())
+            throw Bad{"„vzorky“ má být celé číslo."};
+        const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= 1'000'000 : v.get<int64_t>() >= -1'000'000;
+        if (!fits)
+            throw Bad{rangeMessage(jsonNames(), "vzorky", ranges::samples, v.get<double>())};
+        t.probable.samples = static_cast<int>(v.get<int64_t>());
+    }
+    if (root.contains("seminko")) {
+        const json& v = root.at("seminko");
+        if (!v.is_number_unsigned())
+            throw Bad{"„seminko“ má být celé číslo 0 až 18446744073709551615."};
+        t.probable.seed = v.get<uint64_t>();
+    }
+    if (!t.probable.on && (root.contains("vzorky") || root.contains("seminko")))
+        throw Bad{"„vzorky“ a „seminko“ platí jen s „pravdepodobnost“."};
+
     t.space.useCatalogue = false;
     if (root.contains("katalog")) {
         const json& c = root.at("katalog");

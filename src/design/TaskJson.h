@@ -11,6 +11,8 @@
 //   "plast":  {"dp_max_kPa": 50},
 //   "predimenzovani_min_procent": 10,
 //   "pripustit_varovani": false,                candidates with warnings of the check stay feasible
+//   "pravdepodobnost": 0.9,                     the margin counts over the area the duty needs with this
+//   "vzorky": 200, "seminko": 1,                probability (uncertainty/MonteCarlo): 0.5..0.99, 20..5000
 //   "katalog": true,                            rows of normvym.dta (or a file name)
 //   "generovat": {"plaste_mm": [...], "trubky_mm": [[25, 2]], "rozteze": [1.25],
 //                 "usporadani": ["trojuhelnik", "ctverec"], "chody": [1, 2, 4, 6, 8],

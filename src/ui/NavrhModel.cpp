@@ -33,6 +33,7 @@ QVariant NavrhModel::headerData(int section, Qt::Orientation o, int role) const
     if (role != Qt::DisplayRole || o != Qt::Horizontal)
         return {};
     static const char* names[ColumnCount] = {"Poř.", "Kód", "V trubkách", "Plocha m²", "Rezerva %",
+                                             "Plocha s pravděp. m²", "Rezerva s pravděp. %",
                                              "Δp trubky kPa", "Δp plášť kPa", "v trubky m/s", "v plášť m/s",
                                              "Plášť mm", "Trubka mm", "Trubek", "Chodů", "Délka m",
                                              "Přepážky m", "Výřez %", "Uspořádání", "Tok", "Pareto", "Varování"};
@@ -65,6 +66,10 @@ QVariant NavrhModel::data(const QModelIndex& index, int role) const
             return num(x.area, 2);
         case Overdesign:
             return num(x.overdesign * 100, 1);
+        case AreaProbable:
+            return x.areaProbable ? num(*x.areaProbable, 2) : QVariant();
+        case OverdesignProbable:
+            return x.areaProbable ? num(x.overdesignProbable * 100, 1) : QVariant();
         case DpTube:
             return num(x.dpTube / 1000, 2);
         case DpShell:

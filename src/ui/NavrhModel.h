@@ -15,7 +15,9 @@ class NavrhModel final : public QAbstractTableModel {
 public:
     static constexpr int SortRole = Qt::UserRole;
     enum Column {
-        Rank, Code, TubeStream, Area, Overdesign, DpTube, DpShell, VTube, VShell, Shell, Tube, Tubes, Passes, Length,
+        // AreaProbable and OverdesignProbable: with a probability in the task
+        // (the window hides them otherwise).
+        Rank, Code, TubeStream, Area, Overdesign, AreaProbable, OverdesignProbable, DpTube, DpShell, VTube, VShell, Shell, Tube, Tubes, Passes, Length,
         Baffles, Cut, Layout, Flow, Front, Warnings, ColumnCount
     };
 

@@ -276,6 +276,7 @@ const std::vector<Pattern>& patterns()
         {"^(Hotovo|Zastaveno): (\\d+) kandidátů, vyhovuje (\\d+), na Paretově hranici (\\d+); (\\d+) vláken, (.+) s\\.(.*)$",
          "\\T1: \\2 candidates, \\3 feasible, \\4 on the Pareto front; \\5 threads, \\6 s.\\T7"},
         {"^ Zmírněte požadavky nebo rozšiřte geometrii\\.$", " Relax the requirements or widen the geometry."},
+        {"^Pole „(.+)“ musí obsahovat celé číslo \\(zadáno: „(.*)“\\)\\.$", "Field “\\T1” must hold a whole number (typed: “\\2”)."},
         {"^(.+)\\. Například ([^:]+): (.+)$", "\\T1. For example \\2: \\T3"},
         {"^Nevyhovuje: (.+)$", "Not feasible: \\L1"},
         {"^(.+) (\\d+)$", "\\T1 \\2"},

@@ -120,6 +120,25 @@ void frmNavrh::build()
         "Sporná fáze, médium mimo rozsah dat, tlaková ztráta u vstupního tlaku: výměník zůstane mezi vyhovujícími, "
         "varování je ve sloupci Varování."));
     tf->addRow(m_chkVarovani);
+    // The area with a probability from the correlations' scatter: empty, the
+    // deterministic rating alone.
+    auto* probable = new QHBoxLayout;
+    m_txtPravdepodobnost = new QLineEdit;
+    m_txtPravdepodobnost->setMaximumWidth(60);
+    m_txtPravdepodobnost->setToolTip(QStringLiteral(
+        "Prázdné: rezerva k ploše bez rozptylu. Například 90: každý vyhovující výměník se znovu spočte se vzorky "
+        "rozptylu korelací a rezerva se počítá k ploše, která stačí s touto pravděpodobností."));
+    m_txtVzorky = new QLineEdit;
+    m_txtVzorky->setMaximumWidth(60);
+    auto* samplesLabel = new QLabel(QStringLiteral("vzorků:"));
+    samplesLabel->setBuddy(m_txtVzorky);
+    probable->addWidget(m_txtPravdepodobnost);
+    probable->addWidget(samplesLabel);
+    probable->addWidget(m_txtVzorky);
+    probable->addStretch();
+    auto* probableLabel = new QLabel(QStringLiteral("Výkon s pravděpo&dobností (%):"));
+    probableLabel->setBuddy(m_txtPravdepodobnost);
+    tf->addRow(probableLabel, probable);
     left->addWidget(task);
 
     auto* space = new QGroupBox(QStringLiteral("Geometrie"));
@@ -176,9 +195,13 @@ void frmNavrh::build()
     run->addWidget(m_cmdStop);
     run->addWidget(m_progress, 1);
     left->addLayout(run);
+    // The status goes under the results (beside "Převzít"), where a long list
+    // of rejections has the width of the table: in the task's column it pushed
+    // the dialog past a 768-pixel screen and squeezed the fields to slivers.
     m_lblStav = new QLabel;
     m_lblStav->setWordWrap(true);
-    left->addWidget(m_lblStav);
+    m_lblStav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblStav->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     left->addStretch();
     auto* leftWidget = new QWidget;
     leftWidget->setLayout(left);
@@ -194,6 +217,8 @@ void frmNavrh::build()
     m_proxy->setSortRole(NavrhModel::SortRole);
     m_table = new QTableView;
     m_table->setModel(m_proxy);
+    m_table->setColumnHidden(NavrhModel::AreaProbable, true);
+    m_table->setColumnHidden(NavrhModel::OverdesignProbable, true);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -207,7 +232,7 @@ void frmNavrh::build()
     split->setStretchFactor(1, 2);
     right->addWidget(split, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
+    bottom->addWidget(m_lblStav, 1);
     m_cmdPrevzit = new QPushButton(QStringLiteral("Př&evzít"));
     m_cmdPrevzit->setEnabled(false);
     m_cmdPrevzit->setToolTip(QStringLiteral("Zvolený výměník do hlavního okna jako aktuální výměník"));
@@ -238,7 +263,8 @@ void frmNavrh::build()
         {m_cmbStrany, "cmbStrany"},   {m_cmbPozadavek, "cmbPozadavek"}, {m_txtHodnota, "txtHodnota"},
         {m_txtDp[0], "txtDp0"},       {m_txtDp[1], "txtDp1"},           {m_txtVmin[0], "txtVmin0"},
         {m_txtVmin[1], "txtVmin1"},   {m_txtVmax[0], "txtVmax0"},       {m_txtVmax[1], "txtVmax1"},
-        {m_txtRezerva, "txtRezerva"}, {m_chkVarovani, "chkVarovani"}, {m_chkKatalog, "chkKatalog"},     {m_chkGen, "chkGen"},
+        {m_txtRezerva, "txtRezerva"}, {m_chkVarovani, "chkVarovani"},
+        {m_txtPravdepodobnost, "txtPravdepodobnost"}, {m_txtVzorky, "txtVzorky"}, {m_chkKatalog, "chkKatalog"},     {m_chkGen, "chkGen"},
         {m_txtPlaste, "txtPlaste"},   {m_txtTrubky, "txtTrubky"},       {m_txtRozteze, "txtRozteze"},
         {m_txtDelky, "txtDelky"},     {m_txtPrepazky, "txtPrepazky"},   {m_txtVyrezy, "txtVyrezy"},
         {m_lblStav, "lblStav"},       {m_plot, "plot"}};
@@ -259,6 +285,8 @@ void frmNavrh::fillEntry(const TaskEntry& e)
     }
     m_txtRezerva->setText(q(e.overdesign));
     m_chkVarovani->setChecked(e.allowWarnings);
+    m_txtPravdepodobnost->setText(q(e.probability));
+    m_txtVzorky->setText(q(e.samples));
     m_chkKatalog->setChecked(e.catalogue);
     m_chkGen->setChecked(e.generated);
     m_txtPlaste->setText(q(e.shells));
@@ -288,6 +316,8 @@ TaskEntry frmNavrh::readEntry() const
     }
     e.overdesign = s(m_txtRezerva);
     e.allowWarnings = m_chkVarovani->isChecked();
+    e.probability = s(m_txtPravdepodobnost);
+    e.samples = s(m_txtVzorky);
     e.catalogue = m_chkKatalog->isChecked();
     e.generated = m_chkGen->isChecked();
     e.shells = s(m_txtPlaste);
@@ -388,6 +418,9 @@ void frmNavrh::finish()
     }
     m_progress->setValue(1000);
     m_model->setResult(m_result);
+    const bool probable = m_resultTask->probable.asked();
+    m_table->setColumnHidden(NavrhModel::AreaProbable, !probable);
+    m_table->setColumnHidden(NavrhModel::OverdesignProbable, !probable);
     m_table->sortByColumn(NavrhModel::Rank, Qt::AscendingOrder);
     std::vector<NavrhPlot::Point> points;
     for (int row = 0; row < m_model->rowCount(); ++row) {

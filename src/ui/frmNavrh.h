@@ -73,6 +73,8 @@ private:
     std::array<QLineEdit*, 2> m_txtVmax{};
     QLineEdit* m_txtRezerva = nullptr;
     QCheckBox* m_chkVarovani = nullptr;
+    QLineEdit* m_txtPravdepodobnost = nullptr;
+    QLineEdit* m_txtVzorky = nullptr;
     QCheckBox* m_chkKatalog = nullptr;
     QCheckBox* m_chkGen = nullptr;
     QLineEdit* m_txtPlaste = nullptr;

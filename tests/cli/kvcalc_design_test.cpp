@@ -95,6 +95,60 @@ TEST_F(KvcalcDesignFiles, CatalogueRowsComeFromTheDataFolder)
     EXPECT_TRUE(results.first().toObject().value(QStringLiteral("catalogue")).toBool());
 }
 
+// The example's task with a probability of 90 %: the two columns after the margin,
+// a line naming the samples, the members of each result, and the same on one
+// thread and many.
+TEST_F(KvcalcDesignFiles, AProbabilityAddsTheProbableAreaAndItsMargin)
+{
+    const std::string task = file("pravdepodobnost.json");
+    {
+        std::ofstream f(task);
+        f << R"({"vymenik": ")" << kvtest::examplesDir() << R"(/voda-voda.dat", "strany": "obe",
+                "pozadavek": {"Q_kW": 800}, "trubky": {"dp_max_kPa": 50, "rychlost_m_s": [0.3, 1.5]},
+                "plast": {"dp_max_kPa": 50, "rychlost_m_s": [0.1, 1.5]}, "predimenzovani_min_procent": 10,
+                "pravdepodobnost": 0.9, "vzorky": 50, "seminko": 3,
+                "generovat": {"plaste_mm": [273, 400], "trubky_mm": [[20, 2], [25, 2]], "rozteze": [1.25],
+                "chody": [2, 4], "delky_m": [2, 3, 4, 6], "prepazky": [0.3, 0.6], "vyrezy": [0.25]}})";
+    }
+    const auto table = runKvcalc({"--navrh", task});
+    ASSERT_EQ(table.exitCode, 0) << table.errText();
+    const std::string text = table.outText();
+    EXPECT_NE(text.find("Plocha s pravděpodobností 90 % z rozptylu korelací: 50 vzorků na vyhovující kandidát, "
+                        "semínko 3\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  rezerva_%  plocha_p90_m2  rezerva_p90_%  dp_trubky_kPa"), std::string::npos) << text;
+
+    const auto json = runKvcalc({"--navrh", task, "--json"});
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonObject o = json.json();
+    const QJsonObject probable = o.value(QStringLiteral("probable")).toObject();
+    EXPECT_EQ(probable.value(QStringLiteral("probability")).toDouble(), 0.9);
+    EXPECT_EQ(probable.value(QStringLiteral("samples")).toInt(), 50);
+    EXPECT_EQ(probable.value(QStringLiteral("seed")).toInt(), 3);
+    const QJsonArray results = o.value(QStringLiteral("results")).toArray();
+    ASSERT_GT(results.size(), 0);
+    double previous = 0;
+    for (const auto& v : results) {
+        const QJsonObject r = v.toObject();
+        const double area = r.value(QStringLiteral("area")).toDouble();
+        const double needed = r.value(QStringLiteral("areaProbable")).toDouble();
+        EXPECT_GE(area, previous);
+        previous = area;
+        EXPECT_GT(needed, r.value(QStringLiteral("areaRequired")).toDouble());
+        EXPECT_GE(static_cast<float>(area), static_cast<float>(1.1 * needed));
+        EXPECT_NEAR(r.value(QStringLiteral("overdesignProbable")).toDouble(), area / needed - 1, 1e-12);
+        EXPECT_GE(r.value(QStringLiteral("probabilityMeets")).toDouble(), 0.9);
+    }
+
+    const auto one = runKvcalc({"--navrh", task, "--csv", "--vlakna", "1"});
+    const auto many = runKvcalc({"--navrh", task, "--csv", "--vlakna", "8"});
+    ASSERT_EQ(one.exitCode, 0);
+    EXPECT_EQ(one.outText().rfind("kod,v_trubkach,plocha_m2,rezerva_%,plocha_p90_m2,rezerva_p90_%,dp_trubky_kPa", 0),
+              0u);
+    EXPECT_EQ(one.out, many.out);
+}
+
 TEST_F(KvcalcDesignFiles, BadTasksAndOptionsExitTwo)
 {
     const std::string nothing = file("zadny.json");

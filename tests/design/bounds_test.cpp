@@ -80,6 +80,27 @@ TEST(DesignBounds, TaskFileValuesOutsideTheirRangeAreRefusedNamingKeyAndLimit)
         {R"("pozadavek": {"proud": "trubky", "vystup_C": 1e300})",
          "Požadovaná výstupní teplota studeného proudu musí být nad jeho vstupní teplotou."},
         {R"("pozadavek": {"Q_kW": 1e400})", "Úloha obsahuje číslo mimo rozsah"},
+        // The area with a probability.
+        {kDuty + R"(, "pravdepodobnost": 0.3)",
+         "„pravdepodobnost“: pravděpodobnost splnění výkonu má být 0.5 až 0.99 (zadáno 0.3)."},
+        {kDuty + R"(, "pravdepodobnost": 1)",
+         "„pravdepodobnost“: pravděpodobnost splnění výkonu má být 0.5 až 0.99 (zadáno 1)."},
+        {kDuty + R"(, "pravdepodobnost": 90)",
+         "„pravdepodobnost“: pravděpodobnost splnění výkonu má být 0.5 až 0.99 (zadáno 90)."},
+        {kDuty + R"(, "pravdepodobnost": "0.9")", "„pravdepodobnost“ má být číslo."},
+        {kDuty + R"(, "pravdepodobnost": 0.9, "vzorky": 10)",
+         "„vzorky“: počet vzorků nejistoty má být 20 až 5000 (zadáno 10)."},
+        {kDuty + R"(, "pravdepodobnost": 0.9, "vzorky": 5001)",
+         "„vzorky“: počet vzorků nejistoty má být 20 až 5000 (zadáno 5001)."},
+        // Whole, and compared before any conversion: 2^32 + 200 is not 200.
+        {kDuty + R"(, "pravdepodobnost": 0.9, "vzorky": 4294967496)",
+         "„vzorky“: počet vzorků nejistoty má být 20 až 5000 (zadáno 4.29497e+09)."},
+        {kDuty + R"(, "pravdepodobnost": 0.9, "vzorky": -200)",
+         "„vzorky“: počet vzorků nejistoty má být 20 až 5000 (zadáno -200)."},
+        {kDuty + R"(, "pravdepodobnost": 0.9, "vzorky": 200.5)", "„vzorky“ má být celé číslo."},
+        {kDuty + R"(, "pravdepodobnost": 0.9, "seminko": -1)",
+         "„seminko“ má být celé číslo 0 až 18446744073709551615."},
+        {kDuty + R"(, "vzorky": 200)", "„vzorky“ a „seminko“ platí jen s „pravdepodobnost“."},
     };
     for (const Case& c : cases) {
         const std::string error = taskError(c.extra);
@@ -107,6 +128,12 @@ TEST(DesignBounds, TheBoundsThemselvesAreTaken)
         "predimenzovani_min_procent": 1000, "trubky": {"dp_max_kPa": 100000, "rychlost_m_s": [0, 100]},
         "plast": {"dp_max_kPa": 0.001})");
     EXPECT_EQ(error, "");
+    for (const char* probable : {R"("pravdepodobnost": 0.5, "vzorky": 20, "seminko": 0)",
+                                 R"("pravdepodobnost": 0.99, "vzorky": 5000, "seminko": 18446744073709551615)"}) {
+        const TaskRead r = readTaskText(taskText(kDuty + ", " + probable), KV_SOURCE_DATA_DIR "/priklady");
+        EXPECT_EQ(r.error, "") << probable;
+        EXPECT_TRUE(r.task.probable.asked());
+    }
     // 1000 items of a list are taken, 1001 are not, whichever list.
     const std::string small = kDuty + R"(, "generovat": {"plaste_mm": [400], "trubky_mm": [[25, 2]], "chody": [2], )";
     EXPECT_EQ(taskError(small + R"("delky_m": )" + numbers(1000, 1, 0.01) + "}"), "");
@@ -240,6 +267,27 @@ TEST(DesignBounds, WindowFieldsAreRefusedByTheirNames)
         {[](TaskEntry& e) { e.value = "1e9"; },
          "Pole „Požadavek“: požadovaný tepelný výkon má být 0.001 až 10000000 kW (zadáno 1e+09)."},
         {[&](TaskEntry& e) { e.shells = many; }, "Pole „Pláště“ má nejvýše 1000 položek (zadáno 1001)."},
+        {[](TaskEntry& e) { e.probability = "120"; },
+         "Pole „Pravděpodobnost“: pravděpodobnost splnění výkonu má být 50 až 99 % (zadáno 120)."},
+        {[](TaskEntry& e) { e.probability = "0,9"; },
+         "Pole „Pravděpodobnost“: pravděpodobnost splnění výkonu má být 50 až 99 % (zadáno 0.9)."},
+        {[](TaskEntry& e) { e.probability = "vysoká"; },
+         "Pole „Pravděpodobnost“ musí obsahovat číslo (zadáno: „vysoká“)."},
+        {[](TaskEntry& e) {
+             e.probability = "90";
+             e.samples = "19";
+         },
+         "Pole „Vzorků“: počet vzorků nejistoty má být 20 až 5000 (zadáno 19)."},
+        {[](TaskEntry& e) {
+             e.probability = "90";
+             e.samples = "1e12";
+         },
+         "Pole „Vzorků“: počet vzorků nejistoty má být 20 až 5000 (zadáno 1e+12)."},
+        {[](TaskEntry& e) {
+             e.probability = "90";
+             e.samples = "200,5";
+         },
+         "Pole „Vzorků“ musí obsahovat celé číslo (zadáno: „200,5“)."},
         {[&](TaskEntry& e) { e.tubes = manyTubes; }, "Pole „Trubky“ má nejvýše 1000 položek (zadáno 1001)."},
         // 40 x 20 x 10 x 2 x 5 x 30 x 9 x 4 x 1 flow x 2 placements: a window's worth of typing.
         {[](TaskEntry& e) {

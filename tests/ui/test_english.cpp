@@ -304,6 +304,10 @@ private slots:
         const std::pair<const char*, const char*> rows[] = {
             {"Výpočet - Chyba č. 11", "Calculation - Error no. 11"},
             {"Pole „Pláště“ má nejvýše 1000 položek (zadáno 1001).", "Field “Shells” takes at most 1000 items (typed 1001)."},
+            {"Pole „Pravděpodobnost“: pravděpodobnost splnění výkonu má být 50 až 99 % (zadáno 120).",
+             "Field “Probability”: the probability of meeting the duty must be 50 to 99 % (typed 120)."},
+            {"Pole „Vzorků“ musí obsahovat celé číslo (zadáno: „200,5“).",
+             "Field “Samples” must hold a whole number (typed: “200,5”)."},
             {"Prostor generovaných kombinací dává 16128000 kandidátů (kombinace rozměrů krát umístění proudů), nejvýše "
              "lze 2000000; zkraťte seznamy rozměrů.",
              "The generated combinations give 16128000 candidates (size combinations times stream placements), at most "

@@ -4,10 +4,12 @@
 #include "UiFixture.h"
 #include "calc/Commands.h"
 #include "proplib/Utility.h"
+#include "ui/NavrhModel.h"
 #include "ui/frmNavrh.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableView>
@@ -87,6 +89,44 @@ private slots:
         QVERIFY(win.k->Q < 800e3f * (1 + static_cast<float>(best.rating.overdesign)) + 1e3f);
     }
 
+    // With a probability the table shows the area the duty needs with it and
+    // the margin over that; without, the two columns are hidden again.
+    void aProbabilityShowsTheProbableAreaColumns()
+    {
+        using kv::ui::NavrhModel;
+        Window win;
+        win.w->openDataFile(KV_SOURCE_DATA_DIR "/priklady/voda-voda.dat");
+        frmNavrh d(win.f(), *win.k, win.w.get());
+        d.show();
+        QVERIFY(d.table()->isColumnHidden(NavrhModel::AreaProbable));
+        smallSpace(d);
+        set(d, "txtPravdepodobnost", QStringLiteral("90"));
+        set(d, "txtVzorky", QStringLiteral("30"));
+        d.search();
+        d.waitForResult();
+        QVERIFY(d.result() && d.result()->error.empty());
+        QVERIFY(!d.table()->isColumnHidden(NavrhModel::AreaProbable));
+        QVERIFY(!d.table()->isColumnHidden(NavrhModel::OverdesignProbable));
+        QAbstractItemModel* m = d.table()->model();
+        QVERIFY(m->rowCount() > 0);
+        QCOMPARE(m->headerData(NavrhModel::AreaProbable, Qt::Horizontal).toString(),
+                 QStringLiteral("Plocha s pravděp. m²"));
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const double area = m->index(r, NavrhModel::Area).data(NavrhModel::SortRole).toDouble();
+            const double needed = m->index(r, NavrhModel::AreaProbable).data(NavrhModel::SortRole).toDouble();
+            QVERIFY(needed > 0);
+            QVERIFY(static_cast<float>(area) >= static_cast<float>(1.1 * needed));
+            QVERIFY(!m->index(r, NavrhModel::OverdesignProbable).data().toString().isEmpty());
+        }
+
+        set(d, "txtPravdepodobnost", QString());
+        d.search();
+        d.waitForResult();
+        QVERIFY(d.result() && d.result()->error.empty());
+        QVERIFY(d.table()->isColumnHidden(NavrhModel::AreaProbable));
+        QVERIFY(d.table()->isColumnHidden(NavrhModel::OverdesignProbable));
+    }
+
     // A duty with decimals is readable in full at the window's size in a
     // 1366x768 screen, whichever requirement is chosen.
     void theRequirementValueIsShownWhole()
@@ -106,6 +146,30 @@ private slots:
                      qPrintable(requirement->currentText()));
             QVERIFY2(requirement->width() >= requirement->sizeHint().width(), qPrintable(requirement->currentText()));
         }
+    }
+
+    // The status of the standard space (seven lines in the task's column) made
+    // the dialog taller than a 1366x768 screen less its title bar, and the window
+    // manager squeezed the limit fields to slivers. It now sits under the results.
+    void aLongStatusKeepsTheDialogWithinTheScreen()
+    {
+        Window win;
+        win.w->openDataFile(KV_SOURCE_DATA_DIR "/priklady/voda-voda.dat");
+        frmNavrh d(win.f(), *win.k, win.w.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.findChild<QLabel*>(QStringLiteral("lblStav"))
+            ->setText(QStringLiteral(
+                "Hotovo: 189792 kandidátů, vyhovuje 69203, na Paretově hranici 51; 15 vláken, 20.53 s.\n"
+                "Nevyhovuje: nemožný stav 28300, varování kontroly 9715, malá rezerva plochy 102559, tlaková ztráta "
+                "v trubkách 47324, tlaková ztráta v plášti 23989, rychlost v trubkách 54399, rychlost v plášti 14657, "
+                "nedosahuje výkonu s pravděpodobností 6908. Například 159120: Hybnost vstupní hrdlo pláště: ρv² = "
+                "9697 kg/m/s2 nad mezí TEMA 2230"));
+        QApplication::processEvents();
+        d.layout()->activate();
+        QVERIFY2(d.minimumSizeHint().height() <= 768 - 20, qPrintable(QString::number(d.minimumSizeHint().height())));
+        auto* dp = d.findChild<QLineEdit*>(QStringLiteral("txtDp0"));
+        QVERIFY(dp->height() >= dp->minimumSizeHint().height());
     }
 
     void everyAltKeyReachesOneControl()

@@ -178,15 +178,25 @@ TEST(ProbableArea, ACancelKeepsOnlyCandidatesJudgedAtTheProbability)
                             lengths + "]}"),
         task(R"("pravdepodobnost": 0.9, "vzorky": 2000,)")};
     for (const Task& t : tasks) {
+        // The first pass reports its total as the number of candidates; the
+        // second reports more. The second task is cancelled only in its second
+        // pass, whatever the speed of the build (a first-pass report comes on a
+        // slow one too).
+        Task deterministic = t;
+        deterministic.probable.on = false;
+        const size_t candidates = runSearch(deterministic, {}).candidates.size();
+        const bool inFirst = &t == &tasks[0];
         std::atomic<bool> cancel{false};
         size_t firstTotal = 0;
+        bool secondPass = false;
         SearchOptions o;
         o.threads = 2;
         o.cancel = &cancel;
         o.progress = [&](size_t done, size_t total) {
             if (firstTotal == 0)
                 firstTotal = total;
-            if (done > 0)
+            secondPass = secondPass || total > candidates;
+            if (done > 0 && (inFirst || total > candidates))
                 cancel = true;
         };
         const SearchResult r = runSearch(t, o);
@@ -201,10 +211,10 @@ TEST(ProbableArea, ACancelKeepsOnlyCandidatesJudgedAtTheProbability)
             EXPECT_TRUE(r.candidates[i].rating.areaProbable);
         }
         // The first cancels among the candidates, the second in the second pass.
-        if (&t == &tasks[0])
+        if (inFirst)
             EXPECT_EQ(firstTotal, r.candidates.size());
         else
-            EXPECT_GT(firstTotal, r.candidates.size());
+            EXPECT_TRUE(secondPass);
     }
 }
 

@@ -3,13 +3,11 @@
 // allocate without bound. What it accepts goes through the load and the
 // calculation as kvcalc runs them, and a record that loaded without a word must
 // save and load back without one.
+#include "calc/WindowFields.h"
 #include "base/RunError.h"
-#include "calc/Commands.h"
-#include "calc/MainForm.h"
 #include "calc/Session.h"
 #include "cli/JsonInput.h"
 #include "cli/RecordJsonRead.h"
-#include "form/FormKV.h"
 #include "model/KALVOST.h"
 #include "support/ScriptedIO.h"
 
@@ -53,10 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kv::SessionScope bound(session);
     kv::ScriptedIO io;
     kv::KALVOST& k = session.exchanger;
-    kv::FormKV f;
     try {
-        kv::formLoad(f);
-        kv::formActivate(f, k);
+        kv::WindowFields f(k);
         const bool loaded = kv::cli::loadExchangerJson(text, "fuzz.json", f, k);
         if (!loaded || anyError(io))
             return 0;
@@ -69,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         again.NactiData(saved);
         if (again.NactiVysledek < 0 || anyError(again.ZpravySouboru))
             std::abort();
-        kv::cmdVypocMouseDown(f);
-        kv::cmdVypoc(f, k);
+        f.calculate(k);
     } catch (const kv::RunError&) {
         // The commands report these; only crashes and hangs count.
     }

@@ -7,6 +7,7 @@
 // temperature span 1.6 and 4 times wider or narrower (its flow changed to keep
 // the duty); one that converges elsewhere to a plausible exchanger is reported.
 #include "model/KALVOST.h"
+#include "base/Finding.h"
 #include "base/Residual.h"
 
 #include <cstdint>
@@ -28,5 +29,9 @@ bool mayHaveTwoSolutions(const KALVOST& k);
 // root was taken and why.
 std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
                           double damping, int16_t maxit);
+// The same as a finding: "second-solution" or "root-taken" (a warning), its
+// text the line above; an empty code when there is none.
+Finding otherSolutionFinding(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
+                             double damping, int16_t maxit);
 
 }  // namespace kv

@@ -187,15 +187,16 @@ void Rating::notConverged()
     if (m_r.status == SolveIterationLimit) {
         const std::string most = std::to_string(m_o.maxIterations);
         const std::string sum = formatNumber(std::fabs(FF[1]) + std::fabs(FF[2]) + std::fabs(FF[3]));
-        add("iteration-limit", Severity::Note, "Překročen max.počet iterací " + most + kCrLf + "Suma Abs reziduí = " + sum,
+        add("iteration-limit", Severity::Note,
+            "Překročen max.počet iterací " + most + kCrLf + "Suma Abs reziduí = " + sum,
             "The maximum number of iterations " + most + " was exceeded" + kCrLf + "Sum of absolute residuals = " + sum,
             {{"iterations", most}, {"residuals", sum}});
     }
     std::string reach;
     step([&] { reach = areaOutOfReach(k, m_r.x); });
     if (!reach.empty())
-        add("area-out-of-reach", Severity::Note, reach,
-            "The entered temperatures cannot be reached with any area.", {{"detail", reach}});
+        add("area-out-of-reach", Severity::Note, reach, "The entered temperatures cannot be reached with any area.",
+            {{"detail", reach}});
     else if (heatAndAreaUnknown(k))
         add("heat-area-hint", Severity::Note, kTextHeatAreaHint,
             "Perhaps a wrong estimate of the heat duty for the given area?\r\nEnter rather a smaller estimate.");

@@ -34,8 +34,15 @@ constexpr const char* kNameEnglish[9] = {"",
                                          "heat duty",
                                          "tube length"};
 // The parameters' names of the same quantities.
-constexpr const char* kKey[9] = {"",           "tube_flow_kg_s", "shell_flow_kg_s", "tube_inlet_C", "shell_inlet_C",
-                                 "tube_outlet_C", "shell_outlet_C", "Q_kW",           "L_m"};
+constexpr const char* kKey[9] = {"",
+                                 "tube_flow_kg_s",
+                                 "shell_flow_kg_s",
+                                 "tube_inlet_C",
+                                 "shell_inlet_C",
+                                 "tube_outlet_C",
+                                 "shell_outlet_C",
+                                 "Q_kW",
+                                 "L_m"};
 constexpr const char* kUnit[9] = {"", " kg/s", " kg/s", " °C", " °C", " °C", " °C", " kW", " m"};
 
 // The validity of the record's vector: the other solution is an exchanger the
@@ -160,8 +167,8 @@ Finding otherSolutionFinding(KALVOST& k, Residual& residual, std::span<double> x
                         unknowns(found, ip) + ") není možné: " + ownFault;
             line.english = "The input has two solutions; the physically possible one is taken: " +
                            unknowns(v, ip, true, &line.params, "taken_") + ". The solution from the estimates (" +
-                           unknowns(found, ip, true, &line.params, "found_") + ") is not possible: " +
-                           ownFinding.english;
+                           unknowns(found, ip, true, &line.params, "found_") +
+                           ") is not possible: " + ownFinding.english;
             line.params.emplace_back("fault", ownFinding.code);
             std::copy(v.begin(), v.end(), x.begin());
             found = v;
@@ -170,9 +177,9 @@ Finding otherSolutionFinding(KALVOST& k, Residual& residual, std::span<double> x
         line.code = "second-solution";
         line.text =
             "Zadání má i jiné řešení než spočtené: " + unknowns(v, ip) + ". Které platí, rozhodují odhady neznámých.";
-        line.english = "The input has another solution than the computed one: " +
-                       unknowns(v, ip, true, &line.params, "other_") +
-                       ". Which one holds is decided by the estimates of the unknowns.";
+        line.english =
+            "The input has another solution than the computed one: " + unknowns(v, ip, true, &line.params, "other_") +
+            ". Which one holds is decided by the estimates of the unknowns.";
         break;
     }
     // The record back in the state of the solution returned.

@@ -29,8 +29,14 @@ constexpr const char* kQuantity[8] = {
 
 // English names of the same quantities.
 constexpr const char* kQuantityEnglish[8] = {
-    "tube flow",          "shell flow",          "tube inlet temperature", "shell inlet temperature",
-    "tube outlet temperature", "shell outlet temperature", "heat duty",        "heat-transfer area",
+    "tube flow",
+    "shell flow",
+    "tube inlet temperature",
+    "shell inlet temperature",
+    "tube outlet temperature",
+    "shell outlet temperature",
+    "heat duty",
+    "heat-transfer area",
 };
 
 std::string degrees(double t) { return formatPicture(t, "0.00"); }
@@ -50,8 +56,9 @@ std::string noteEnglish(const std::string& what)
     if (const size_t at = t.find(more); at != std::string::npos) {
         std::string rest = t.substr(at + more.size());
         t.resize(at);
-        for (const auto& [cz, en] : {std::pair<std::string, std::string>{" % hm. rozpuštěné látky", " % by mass of solute"},
-                                     {" % hm. druhé složky", " % by mass of the second component"}})
+        for (const auto& [cz, en] :
+             {std::pair<std::string, std::string>{" % hm. rozpuštěné látky", " % by mass of solute"},
+              {" % hm. druhé složky", " % by mass of the second component"}})
             if (const size_t u = rest.find(cz); u != std::string::npos)
                 rest = rest.substr(0, u) + en + rest.substr(u + cz.size());
         tail = " with more than " + rest;
@@ -277,7 +284,8 @@ private:
                                streamRoleLabel(solved) + ".",
                            std::string(s->nameEn) + ": " + roleEnglish(s->used) + " by the estimates, " +
                                roleEnglish(solved) + " by the result.",
-                           {{"stream", s->key}, {"role_estimates", roleEnglish(s->used)},
+                           {{"stream", s->key},
+                            {"role_estimates", roleEnglish(s->used)},
                             {"role_result", roleEnglish(solved)}});
                 mismatch = true;
             }
@@ -285,7 +293,8 @@ private:
         if (!mismatch && rt * rs >= 1)
             impossible(rt > 0 ? "both-heated" : "both-cooled",
                        rt > 0 ? "Oba proudy se podle výsledku ohřívají." : "Oba proudy se podle výsledku ochlazují.",
-                       rt > 0 ? "Both streams are heated by the result." : "Both streams are cooled by the result.", {});
+                       rt > 0 ? "Both streams are heated by the result." : "Both streams are cooled by the result.",
+                       {});
     }
 
     void secondLaw(const Side& tube, const Side& shell)
@@ -311,7 +320,9 @@ private:
                        "The hot stream " + std::string(hot->whereEn) + " enters at " + celsius(hot->in) +
                            ", colder than the cold stream " + cold->whereEn + " at " + celsius(cold->in) +
                            ": heat cannot flow from the colder stream to the warmer one.",
-                       {{"hot", hot->key}, {"T_hot_in_C", degrees(hot->in)}, {"cold", cold->key},
+                       {{"hot", hot->key},
+                        {"T_hot_in_C", degrees(hot->in)},
+                        {"cold", cold->key},
                         {"T_cold_in_C", degrees(cold->in)}});
             m_inletsWrong = true;
             return;
@@ -400,20 +411,22 @@ private:
                            std::string("The liquid ") + s.whereEn + " (“" + c->name + "”) has " + celsius(s.hi()) +
                                ", above its critical temperature " + celsius(c->tc - kKelvin) +
                                ": it cannot be a liquid.",
-                           {{"stream", s.key}, {"component", c->name}, {"T_C", degrees(s.hi())},
+                           {{"stream", s.key},
+                            {"component", c->name},
+                            {"T_C", degrees(s.hi())},
                             {"limit_C", degrees(c->tc - kKelvin)}},
                            sought(s.hi()));
         const double tf = freezingPointK(s);
         if (std::isfinite(tf) && s.lo() + kKelvin < tf - kFreezingMarginK) {
             const std::string margin = formatPicture(kFreezingMarginK, "0");
-            impossible("liquid-below-freezing",
-                       std::string("Kapalina ") + s.where + " má " + celsius(s.lo()) + ", více než " + margin +
-                           " K pod bodem tuhnutí " + celsius(tf - kKelvin) + ": kapalinou být nemůže.",
-                       std::string("The liquid ") + s.whereEn + " has " + celsius(s.lo()) + ", more than " + margin +
-                           " K below its freezing point " + celsius(tf - kKelvin) + ": it cannot be a liquid.",
-                       {{"stream", s.key}, {"T_C", degrees(s.lo())}, {"margin_K", margin},
-                        {"limit_C", degrees(tf - kKelvin)}},
-                       sought(s.lo()));
+            impossible(
+                "liquid-below-freezing",
+                std::string("Kapalina ") + s.where + " má " + celsius(s.lo()) + ", více než " + margin +
+                    " K pod bodem tuhnutí " + celsius(tf - kKelvin) + ": kapalinou být nemůže.",
+                std::string("The liquid ") + s.whereEn + " has " + celsius(s.lo()) + ", more than " + margin +
+                    " K below its freezing point " + celsius(tf - kKelvin) + ": it cannot be a liquid.",
+                {{"stream", s.key}, {"T_C", degrees(s.lo())}, {"margin_K", margin}, {"limit_C", degrees(tf - kKelvin)}},
+                sought(s.lo()));
         }
     }
 
@@ -473,7 +486,9 @@ private:
                          celsius(c->tc - kKelvin) + " a nemůže být kapalná.",
                      "The component “" + c->name + "” " + s.whereEn + " is at " + celsius(s.hi()) +
                          ", above its critical temperature " + celsius(c->tc - kKelvin) + ", and cannot be liquid.",
-                     {{"stream", s.key}, {"component", c->name}, {"T_C", degrees(s.hi())},
+                     {{"stream", s.key},
+                      {"component", c->name},
+                      {"T_C", degrees(s.hi())},
                       {"limit_C", degrees(c->tc - kKelvin)}});
                 continue;
             }
@@ -495,8 +510,8 @@ private:
                 {&proplib::Component::kg, "tepelná vodivost plynu", "gas thermal conductivity"},
             };
             std::string outside, outsideEn;
-            Params params{{"stream", s.key}, {"from_C", degrees(s.lo())}, {"to_C", degrees(s.hi())},
-                          {"component", c->name}};
+            Params params{
+                {"stream", s.key}, {"from_C", degrees(s.lo())}, {"to_C", degrees(s.hi())}, {"component", c->name}};
             for (const auto& [member, what, english] :
                  s.liquid ? std::span<const Property>(liquid) : std::span<const Property>(gas)) {
                 const C& cor = c->*member;
@@ -507,7 +522,8 @@ private:
                     s.hi() + kKelvin > cor.tmax + kDataRangeMarginK) {
                     const std::string lo = degrees(cor.tmin - kKelvin), hi = degrees(cor.tmax - kKelvin);
                     outside += std::string(outside.empty() ? "" : ", ") + what + " (" + lo + " až " + hi + " °C)";
-                    outsideEn += std::string(outsideEn.empty() ? "" : ", ") + english + " (" + lo + " to " + hi + " °C)";
+                    outsideEn +=
+                        std::string(outsideEn.empty() ? "" : ", ") + english + " (" + lo + " to " + hi + " °C)";
                     params.insert(params.end(), {{"property", english}, {"data_from_C", lo}, {"data_to_C", hi}});
                 }
             }
@@ -553,13 +569,13 @@ private:
         const bool range = std::isfinite(n.tmin);
         const std::string lo = range ? degrees(n.tmin - kKelvin) : std::string();
         const std::string hi = range ? degrees(n.tmax - kKelvin) : std::string();
-        Params params{{"stream", s.key}, {"from_C", degrees(s.lo())}, {"to_C", degrees(s.hi())},
-                      {"data", noteEnglish(n.what)}};
+        Params params{
+            {"stream", s.key}, {"from_C", degrees(s.lo())}, {"to_C", degrees(s.hi())}, {"data", noteEnglish(n.what)}};
         if (range)
             params.insert(params.end(), {{"data_from_C", lo}, {"data_to_C", hi}});
         warn("data-range-solution",
-             std::string(s.name) + " (" + degrees(s.lo()) + " až " + celsius(s.hi()) + ") je mimo rozsah dat: " +
-                 n.what + (range ? " (" + lo + " až " + hi + " °C)" : std::string()) + ".",
+             std::string(s.name) + " (" + degrees(s.lo()) + " až " + celsius(s.hi()) +
+                 ") je mimo rozsah dat: " + n.what + (range ? " (" + lo + " až " + hi + " °C)" : std::string()) + ".",
              std::string(s.nameEn) + " (" + degrees(s.lo()) + " to " + celsius(s.hi()) +
                  ") is outside the range of the data: " + noteEnglish(n.what) +
                  (range ? " (" + lo + " to " + hi + " °C)" : std::string()) + ".",
@@ -714,7 +730,10 @@ private:
                      " % tlaku na vstupu " + p + " kPa (varuje od " + from + " %).",
                  std::string("The pressure drop ") + (tube ? "in the tubes" : "in the shell") + " " + d + " kPa is " +
                      share + " % of the inlet pressure " + p + " kPa (warned from " + from + " %).",
-                 {{"stream", tube ? "tubes" : "shell"}, {"dP_kPa", d}, {"share_pct", share}, {"P_kPa", p},
+                 {{"stream", tube ? "tubes" : "shell"},
+                  {"dP_kPa", d},
+                  {"share_pct", share},
+                  {"P_kPa", p},
                   {"limit_pct", from}});
         }
     }
@@ -765,7 +784,9 @@ Finding stepErrorFinding(const StepError& e, Severity severity)
     std::string english = errorDescriptionEnglish(e.number);
     if (english.empty())
         english = "run-time error";
-    return {"step-failed", severity, "Krok výpočtu skončil chybou č. " + number + ": " + e.description,
+    return {"step-failed",
+            severity,
+            "Krok výpočtu skončil chybou č. " + number + ": " + e.description,
             "A calculation step failed with error No. " + number + ": " + english,
             {{"number", number}, {"description", e.description}}};
 }

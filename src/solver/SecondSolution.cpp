@@ -169,7 +169,9 @@ Finding otherSolutionFinding(KALVOST& k, Residual& residual, std::span<double> x
                            unknowns(v, ip, true, &line.params, "taken_") + ". The solution from the estimates (" +
                            unknowns(found, ip, true, &line.params, "found_") +
                            ") is not possible: " + ownFinding.english;
-            line.params.emplace_back("fault", ownFinding.code);
+            // The impossible root's own finding, its parameters prefixed.
+            for (const auto& [name, value] : ownFinding.params)
+                line.params.emplace_back("fault_" + name, value);
             std::copy(v.begin(), v.end(), x.begin());
             found = v;
             break;

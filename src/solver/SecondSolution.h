@@ -30,7 +30,9 @@ bool mayHaveTwoSolutions(const KALVOST& k);
 std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
                           double damping, int16_t maxit);
 // The same as a finding: "second-solution" or "root-taken" (a warning), its
-// text the line above; an empty code when there is none.
+// text the line above; an empty code when there is none. Parameters: the
+// roots' unknowns ("other_tube_flow_kg_s", "taken_…", "found_…") and, of an
+// impossible found root, its finding's own ("fault_T_C", …).
 Finding otherSolutionFinding(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
                              double damping, int16_t maxit);
 

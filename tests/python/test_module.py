@@ -527,7 +527,7 @@ def test_findings_of_a_solve_carry_code_english_and_the_lists_they_make(example)
         assert f["code"] and f["severity"] in ("error", "impossible", "warning", "note")
         assert f["english"] and not CZECH_LETTERS & set(f["english"]), f["english"]
         for name, value in f["params"]:
-            if name not in ("description", "detail"):
+            if not name.endswith(("description", "detail")):
                 assert value in f["english"], (name, value)
     # The lists scripts read stay the findings' Czech texts.
     assert o.warnings == [f["text"] for f in o.findings if f["severity"] == "warning"]

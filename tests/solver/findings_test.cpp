@@ -62,7 +62,7 @@ void expectWellFormed(const Finding& f)
     EXPECT_FALSE(hasCzechLetter(f.english)) << f.english;
     for (const auto& [name, value] : f.params) {
         EXPECT_FALSE(value.empty()) << name;
-        if (name == "description" || name == "detail") {
+        if (name.ends_with("description") || name.ends_with("detail")) {
             EXPECT_NE(f.text.find(value), std::string::npos) << name;
             continue;
         }
@@ -92,6 +92,7 @@ TEST(Findings, EveryKindTheValidityCheckFindsHasItsCodeAndItsEnglish)
 {
     struct Case {
         const char* code;
+        const char* line;  // a part of the Czech line only this kind has
         Severity severity;
         const char* file;
         std::function<void(KALVOST&)> change;
@@ -102,56 +103,56 @@ TEST(Findings, EveryKindTheValidityCheckFindsHasItsCodeAndItsEnglish)
     const char* water = "voda-voda.dat";
     const char* glycol = "glykol-voda.dat";
     const std::vector<Case> cases = {
-        {"not-finite", Severity::Impossible, water, [](KALVOST& r) { r.Q = std::nanf(""); }},
-        {"flow-not-positive", Severity::Impossible, water, [](KALVOST& r) { r.Tr->m = -2; }},
-        {"area-not-positive", Severity::Impossible, water, [](KALVOST& r) { r.Plocha = -1; }},
-        {"duty-negative", Severity::Impossible, water, [](KALVOST& r) { r.Q = -1000; }},
-        {"coefficient-not-positive", Severity::Impossible, water, [](KALVOST& r) { r.Alfao = -9.8e44; }},
-        {"below-absolute-zero", Severity::Impossible, water, [](KALVOST& r) { r.Ttrubo = -380; }},
-        {"role-against", Severity::Impossible, water, [](KALVOST& r) { r.Tplasto = 95; }},
-        {"both-heated", Severity::Impossible, water, [](KALVOST& r) { r.Tplasto = 95; }, 1, 1},
-        {"both-cooled", Severity::Impossible, water, [](KALVOST& r) { r.Ttrubo = 15; }, -1, -1},
-        {"second-law-inlets", Severity::Impossible, water,
+        {"not-finite", "neplatné číslo", Severity::Impossible, water, [](KALVOST& r) { r.Q = std::nanf(""); }},
+        {"flow-not-positive", "kg/s, musí být kladný", Severity::Impossible, water, [](KALVOST& r) { r.Tr->m = -2; }},
+        {"area-not-positive", "Teplosměnná plocha vyšla", Severity::Impossible, water, [](KALVOST& r) { r.Plocha = -1; }},
+        {"duty-negative", "Převedené teplo vyšlo záporné", Severity::Impossible, water, [](KALVOST& r) { r.Q = -1000; }},
+        {"coefficient-not-positive", "W/m2/K, musí být kladný", Severity::Impossible, water, [](KALVOST& r) { r.Alfao = -9.8e44; }},
+        {"below-absolute-zero", "pod absolutní nulou", Severity::Impossible, water, [](KALVOST& r) { r.Ttrubo = -380; }},
+        {"role-against", ": podle odhadů ", Severity::Impossible, water, [](KALVOST& r) { r.Tplasto = 95; }},
+        {"both-heated", "Oba proudy se podle výsledku ohřívají", Severity::Impossible, water, [](KALVOST& r) { r.Tplasto = 95; }, 1, 1},
+        {"both-cooled", "Oba proudy se podle výsledku ochlazují", Severity::Impossible, water, [](KALVOST& r) { r.Ttrubo = 15; }, -1, -1},
+        {"second-law-inlets", "teplo nemůže téct z chladnějšího", Severity::Impossible, water,
          [](KALVOST& r) {
              r.Tplasti = 15;
              r.Tplasto = 10;
          }},
-        {"second-law-cold-outlet", Severity::Impossible, water, [](KALVOST& r) { r.Ttrubo = 92; }},
-        {"second-law-hot-outlet", Severity::Impossible, water, [](KALVOST& r) { r.Tplasto = 15; }},
-        {"duty-above-arrangement", Severity::Impossible, water, [](KALVOST& r) { r.Q *= 10; }},
-        {"liquid-above-critical", Severity::Impossible, water, [](KALVOST& r) { r.Tplasti = 1000; }},
-        {"liquid-below-freezing", Severity::Impossible, water, [](KALVOST& r) { r.Ttrubi = -10.5f; }},
-        {"pressure-drop-invalid", Severity::Impossible, water, [](KALVOST& r) { r.dPpl = -5.0; }},
-        {"pressure-drop-above-inlet", Severity::Impossible, water, [](KALVOST& r) { r.dPtr = 3e5; }},
-        {"step-failed", Severity::Impossible, water, none, 1, -1, {{11, "Dělení nulou"}}},
-        {"phase-above-bubble", Severity::Warning, water, [](KALVOST& r) { r.TbvT = 40.0; }},
-        {"phase-below-dew", Severity::Warning, water,
+        {"second-law-cold-outlet", "by se ohřál na", Severity::Impossible, water, [](KALVOST& r) { r.Ttrubo = 92; }},
+        {"second-law-hot-outlet", "by se ochladil na", Severity::Impossible, water, [](KALVOST& r) { r.Tplasto = 15; }},
+        {"duty-above-arrangement", "dovolí uspořádání toku", Severity::Impossible, water, [](KALVOST& r) { r.Q *= 10; }},
+        {"liquid-above-critical", "nad svou kritickou teplotou", Severity::Impossible, water, [](KALVOST& r) { r.Tplasti = 1000; }},
+        {"liquid-below-freezing", "K pod bodem tuhnutí", Severity::Impossible, water, [](KALVOST& r) { r.Ttrubi = -10.5f; }},
+        {"pressure-drop-invalid", "Pa, musí být nezáporná", Severity::Impossible, water, [](KALVOST& r) { r.dPpl = -5.0; }},
+        {"pressure-drop-above-inlet", "není menší než tlak na vstupu", Severity::Impossible, water, [](KALVOST& r) { r.dPtr = 3e5; }},
+        {"step-failed", "Krok výpočtu skončil chybou", Severity::Impossible, water, none, 1, -1, {{11, "Dělení nulou"}}},
+        {"phase-above-bubble", "nad bodem varu", Severity::Warning, water, [](KALVOST& r) { r.TbvT = 40.0; }},
+        {"phase-below-dew", "pod rosným bodem", Severity::Warning, water,
          [](KALVOST& r) {
              r.PlastKap = false;
              r.TrbP = 60.0;
          }},
-        {"data-range", Severity::Warning, water, [](KALVOST& r) { r.Tplasti = 280; }},
-        {"below-freezing", Severity::Warning, water, [](KALVOST& r) { r.Ttrubi = -5; }},
-        {"wall-below-freezing", Severity::Warning, water, [](KALVOST& r) { r.Two = -3.0; }},
-        {"pressure-drop-high", Severity::Warning, water, [](KALVOST& r) { r.dPtr = 1.5e5; }},
+        {"data-range", "je mimo rozsah dat složky", Severity::Warning, water, [](KALVOST& r) { r.Tplasti = 280; }},
+        {"below-freezing", "pod bodem tuhnutí kapaliny", Severity::Warning, water, [](KALVOST& r) { r.Ttrubi = -5; }},
+        {"wall-below-freezing", "Stěna trubky má", Severity::Warning, water, [](KALVOST& r) { r.Two = -3.0; }},
+        {"pressure-drop-high", "(varuje od", Severity::Warning, water, [](KALVOST& r) { r.dPtr = 1.5e5; }},
         // Decane (critical 344.55 °C) dissolved in dodecane at 360 °C.
-        {"component-above-critical", Severity::Warning, "olej-voda.dat", [](KALVOST& r) { r.Tplasti = 360; }},
+        {"component-above-critical", "a nemůže být kapalná", Severity::Warning, "olej-voda.dat", [](KALVOST& r) { r.Tplasti = 360; }},
         // The glycol solution richer than its fit's 60 mass %.
-        {"data-range-solution", Severity::Warning, glycol,
+        {"data-range-solution", "je mimo rozsah dat: ", Severity::Warning, glycol,
          [](KALVOST& r) {
              r.Tr->setXm(1, 0.4);
              r.Tr->setXm(2, 0.6);
          }},
         // Dimethylformamide (67) has no interaction data with water, MDEA (118) density data only.
-        {"aqueous-ideal-rules", Severity::Warning, glycol, [](KALVOST& r) { r.Tr->S().ZadejSlozku(1, 67); }},
-        {"aqueous-ideal-viscosity", Severity::Warning, glycol,
+        {"aqueous-ideal-rules", "viskozita a hustota vodné směsi", Severity::Warning, glycol, [](KALVOST& r) { r.Tr->S().ZadejSlozku(1, 67); }},
+        {"aqueous-ideal-viscosity", "je odhadnuta ideálním směšovacím pravidlem", Severity::Warning, glycol,
          [](KALVOST& r) {
              r.Tr->S().ZadejSlozku(1, 118);
              r.Tr->setXm(1, 0.05);
              r.Tr->setXm(2, 0.95);
          }},
         // 2 mass % methanol (41) in the glycol solution.
-        {"aqueous-other-components", Severity::Warning, glycol,
+        {"aqueous-other-components", "vliv dalších složek", Severity::Warning, glycol,
          [](KALVOST& r) {
              r.Tr->S().ZadejSlozku(3, 41);
              r.Tr->setXm(1, 0.1106 * 0.96);
@@ -174,6 +175,11 @@ TEST(Findings, EveryKindTheValidityCheckFindsHasItsCodeAndItsEnglish)
             expectWellFormed(f);
             if (f.code == c.code)
                 found = &f;
+            // A code stands for one kind of line: whatever case it arises in, its line is that kind's.
+            for (const Case& other : cases)
+                if (f.code == other.code) {
+                    EXPECT_NE(f.text.find(other.line), std::string::npos) << f.code << ": " << f.text;
+                }
         }
         ASSERT_NE(found, nullptr) << joined(v.impossible) << joined(v.warnings);
         EXPECT_EQ(found->severity, c.severity);
@@ -245,6 +251,25 @@ TEST(Findings, TheShellChecksAndTheTemperatureCrossHaveTheirOwn)
     }
     EXPECT_TRUE(tcross::check(0.2, 1.0).finding.code.empty());
 
+    // Steel tubes 25 x 2.5 mm in water across 1 m spans at 5 m/s: both screening limits exceeded.
+    mech::Tube t;
+    t.Do = 0.025;
+    t.Di = 0.02;
+    t.E = kTubeYoung;
+    t.rhoMetal = kTubeDensity;
+    t.rhoInside = 1000;
+    t.rhoShell = 1000;
+    t.pitchRatio = 1.25;
+    const mech::Vibration v = mech::screenVibration(t, 1.0, 1.0, 1.0, 5.0, true);
+    std::vector<std::string> codes, texts;
+    for (const Finding& f : v.findings) {
+        expectWellFormed(f);
+        codes.push_back(f.code);
+        texts.push_back(f.text);
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"vibration-vortex-shedding", "vibration-fluid-elastic"}));
+    EXPECT_EQ(texts, v.warnings);
+
     // A shell inlet nozzle of 1 cm: its momentum far above the TEMA limit.
     ScriptedIO io;
     KALVOST k;
@@ -292,4 +317,53 @@ TEST(Findings, TheRatingKeepsTheCodesOfWhatItFound)
     }
     EXPECT_NE(std::find(codes.begin(), codes.end(), "liquid-above-critical"), codes.end()) << joined(codes);
     EXPECT_EQ(codes.size(), hot.validity.impossible.size());
+}
+
+TEST(Findings, TheSecondSolutionNamesBothRootsInBothLanguages)
+{
+    // The water-water example with the tube flow, the tube inlet and the duty
+    // sought has a second root near 10.4 kg/s entering at 26.3 °C
+    // (tests/calc/second_solution_test.cpp); sought from 0.3 kg/s at 300 °C
+    // in the shell, the found root is no liquid and the example's own is taken.
+    struct Case {
+        std::vector<int> unknowns;
+        std::function<void(KALVOST&)> change;
+        const char* code;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{0, 2, 6}, [](KALVOST&) {}, "second-solution",
+         "The input has another solution than the computed one: tube flow 10.4"},
+        {{1, 3, 6},
+         [](KALVOST& r) {
+             r.Pl->m = 0.3;
+             r.Tplasti = 300;
+         },
+         "root-taken", "The input has two solutions; the physically possible one is taken: shell flow 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        engine::Case base;
+        base.record.NactiData(findDataFile("priklady/voda-voda.dat"));
+        ASSERT_EQ(base.record.NactiVysledek, 0);
+        const engine::Result first = engine::rate(base);
+        ASSERT_TRUE(first.converged());
+        engine::Case e;
+        e.record = first.record;
+        for (int i = 0; i < 8; ++i)
+            e.record.setIPOM(i, 0);
+        for (int i : c.unknowns)
+            e.record.setIPOM(i, 1);
+        c.change(e.record);
+        const engine::Result r = engine::rate(e);
+        ASSERT_TRUE(r.converged()) << r.refusal() << joined(r.validity.impossible);
+        EXPECT_EQ(r.otherSolutionFinding.code, c.code);
+        EXPECT_EQ(r.otherSolutionFinding.text, r.otherSolution);
+        EXPECT_EQ(r.otherSolutionFinding.english.rfind(c.english, 0), 0u) << r.otherSolutionFinding.english;
+        expectWellFormed(r.otherSolutionFinding);
+        bool listed = false;
+        for (const Finding& f : r.findings)
+            listed = listed || (f.code == c.code && f.severity == Severity::Warning);
+        EXPECT_TRUE(listed);
+    }
 }

@@ -510,8 +510,7 @@ private:
                 {&proplib::Component::kg, "tepelná vodivost plynu", "gas thermal conductivity"},
             };
             std::string outside, outsideEn;
-            Params params{
-                {"stream", s.key}, {"from_C", degrees(s.lo())}, {"to_C", degrees(s.hi())}, {"component", c->name}};
+            Params params;  // of the properties outside; the stream's lead them once there are any
             for (const auto& [member, what, english] :
                  s.liquid ? std::span<const Property>(liquid) : std::span<const Property>(gas)) {
                 const C& cor = c->*member;
@@ -527,13 +526,18 @@ private:
                     params.insert(params.end(), {{"property", english}, {"data_from_C", lo}, {"data_to_C", hi}});
                 }
             }
-            if (!outside.empty())
+            if (!outside.empty()) {
+                params.insert(params.begin(), {{"stream", s.key},
+                                               {"from_C", degrees(s.lo())},
+                                               {"to_C", degrees(s.hi())},
+                                               {"component", c->name}});
                 warn("data-range",
                      std::string(s.name) + " (" + degrees(s.lo()) + " až " + celsius(s.hi()) +
                          ") je mimo rozsah dat složky " + name + ": " + outside + ".",
                      std::string(s.nameEn) + " (" + degrees(s.lo()) + " to " + celsius(s.hi()) +
                          ") is outside the data range of the component “" + c->name + "”: " + outsideEn + ".",
                      std::move(params));
+            }
         }
     }
 
@@ -615,7 +619,9 @@ private:
             return;
         const LiquidModel& model = s.model;
         const LiquidModelKind kind = model.kind;
-        const std::string name = otherComponent(s);
+        // Looked up only where a line may name it.
+        const bool aqueous = kind == LiquidModelKind::AqueousRules || kind == LiquidModelKind::AqueousPair;
+        const std::string name = aqueous || model.solute != 0 ? otherComponent(s) : std::string();
         if (kind == LiquidModelKind::AqueousRules)
             warn("aqueous-ideal-rules",
                  std::string(s.name) + ": viskozita a hustota vodné směsi se složkou „" + name +

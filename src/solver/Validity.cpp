@@ -432,21 +432,24 @@ private:
 
     void phase(const Side& s)
     {
-        const std::string p = formatNumber(s.p.P / 1e6);
-        if (s.liquid && s.hasBubble && s.hi() > s.bubble + kPhaseMarginK)
+        if (s.liquid && s.hasBubble && s.hi() > s.bubble + kPhaseMarginK) {
+            const std::string p = formatNumber(s.p.P / 1e6);
             warn("phase-above-bubble",
                  "Kapalina " + std::string(s.where) + " má " + celsius(s.hi()) + ", nad bodem varu " +
                      celsius(s.bubble) + " při tlaku na vstupu " + p + " MPa.",
                  "The liquid " + std::string(s.whereEn) + " has " + celsius(s.hi()) + ", above its bubble point " +
                      celsius(s.bubble) + " at the inlet pressure " + p + " MPa.",
                  {{"stream", s.key}, {"T_C", degrees(s.hi())}, {"bubble_C", degrees(s.bubble)}, {"P_MPa", p}});
-        if (!s.liquid && s.hasDew && s.lo() < s.dew - kPhaseMarginK)
+        }
+        if (!s.liquid && s.hasDew && s.lo() < s.dew - kPhaseMarginK) {
+            const std::string p = formatNumber(s.p.P / 1e6);
             warn("phase-below-dew",
                  "Plyn " + std::string(s.where) + " má " + celsius(s.lo()) + ", pod rosným bodem " + celsius(s.dew) +
                      " při tlaku na vstupu " + p + " MPa.",
                  "The gas " + std::string(s.whereEn) + " has " + celsius(s.lo()) + ", below its dew point " +
                      celsius(s.dew) + " at the inlet pressure " + p + " MPa.",
                  {{"stream", s.key}, {"T_C", degrees(s.lo())}, {"dew_C", degrees(s.dew)}, {"P_MPa", p}});
+        }
     }
 
     void dataRange(const Side& s)

@@ -52,6 +52,46 @@ std::string errorDescription(int number)
     }
 }
 
+std::string errorDescriptionEnglish(int number)
+{
+    switch (number) {
+        case ErrInvalidCall:
+            return "Invalid procedure call or argument";
+        case ErrOverflow:
+            return "Overflow";
+        case ErrOutOfMemory:
+            return "Out of memory";
+        case ErrSubscript:
+            return "Subscript out of range";
+        case ErrDivZero:
+            return "Division by zero";
+        case ErrTypeMismatch:
+            return "Type mismatch";
+        case ErrInternal:
+            return "Internal error";
+        case ErrBadFileName:
+            return "Bad file name";
+        case ErrFileNotFound:
+            return "File not found";
+        case ErrDiskFull:
+            return "Disk full";
+        case ErrPastEof:
+            return "Input past end of file";
+        case ErrPermissionDenied:
+            return "Permission denied";
+        case ErrFileAccess:
+            return "Path/file access error";
+        case ErrPathNotFound:
+            return "Path not found";
+        case ErrAutomation:
+            return "Automation error";
+        case ErrCancel:
+            return "The user pressed CANCEL";
+        default:
+            return {};
+    }
+}
+
 RunError asRunError(const std::exception& e)
 {
     if (const auto* r = dynamic_cast<const RunError*>(&e))

@@ -37,6 +37,8 @@ private:
 
 // Standard Czech description of an error number ("" for numbers without one).
 std::string errorDescription(int number);
+// The same in English ("" for numbers without one).
+std::string errorDescriptionEnglish(int number);
 
 // Throws RunError; an empty description takes the standard one.
 [[noreturn]] void raise(int number, const std::string& description = {});

@@ -17,6 +17,20 @@ std::string format(const char* pattern, double a, double b)
     std::snprintf(text, sizeof text, pattern, a, b);
     return text;
 }
+
+std::string number(const char* picture, double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, picture, v);
+    return text;
+}
+
+void warn(Vibration& v, const char* code, std::string czech, std::string english,
+          std::vector<std::pair<std::string, std::string>> params)
+{
+    v.findings.push_back({code, Severity::Warning, std::move(czech), std::move(english), std::move(params)});
+    v.warnings.push_back(v.findings.back().text);
+}
 }  // namespace
 
 double rhoV2(double m, double rho, double area)
@@ -81,15 +95,23 @@ Vibration screenVibration(const Tube& t, double Lbc, double Lbi, double Lbo, dou
     v.fRatio = v.fvs / v.fn;
     v.vRatio = vCross / v.vCrit;
     if (v.fRatio > kShedRatioLimit)
-        v.warnings.push_back(
-            format("Vibrace trubek: frekvence odtrhávání vírů je %.0f %% vlastní frekvence "
-                   "trubky (%.1f Hz), blízko rezonance",
-                   100 * v.fRatio, v.fn));
+        warn(v, "vibration-vortex-shedding",
+             format("Vibrace trubek: frekvence odtrhávání vírů je %.0f %% vlastní frekvence "
+                    "trubky (%.1f Hz), blízko rezonance",
+                    100 * v.fRatio, v.fn),
+             format("Tube vibration: the vortex-shedding frequency is %.0f %% of the natural frequency of "
+                    "the tube (%.1f Hz), near resonance",
+                    100 * v.fRatio, v.fn),
+             {{"share_pct", number("%.0f", 100 * v.fRatio)}, {"fn_Hz", number("%.1f", v.fn)}});
     if (v.vRatio > kVelocityRatioLimit)
-        v.warnings.push_back(
-            format("Vibrace trubek: příčná rychlost je %.0f %% kritické rychlosti "
-                   "fluidně-elastické nestability (%.2f m/s)",
-                   100 * v.vRatio, v.vCrit));
+        warn(v, "vibration-fluid-elastic",
+             format("Vibrace trubek: příčná rychlost je %.0f %% kritické rychlosti "
+                    "fluidně-elastické nestability (%.2f m/s)",
+                    100 * v.vRatio, v.vCrit),
+             format("Tube vibration: the cross-flow velocity is %.0f %% of the critical velocity of "
+                    "fluid-elastic instability (%.2f m/s)",
+                    100 * v.vRatio, v.vCrit),
+             {{"share_pct", number("%.0f", 100 * v.vRatio)}, {"vCrit_m_s", number("%.2f", v.vCrit)}});
     return v;
 }
 

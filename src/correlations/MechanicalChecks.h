@@ -3,6 +3,8 @@
 // streams at the nozzles and the bundle entrance against TEMA's limits, and
 // tube vibration (natural frequency, vortex shedding, fluid-elastic
 // instability). SI units throughout.
+#include "base/Finding.h"
+
 #include <string>
 #include <vector>
 
@@ -81,7 +83,8 @@ struct Vibration {
     double vCrit = 0;                   // fluid-elastic critical velocity, m/s
     double fRatio = 0;                  // fvs / fn
     double vRatio = 0;                  // vCross / vCrit
-    std::vector<std::string> warnings;  // Czech
+    std::vector<std::string> warnings;  // Czech, the texts of `findings`
+    std::vector<Finding> findings;      // "vibration-vortex-shedding", "vibration-fluid-elastic"
 };
 
 // Limits of the screening: a vortex-shedding frequency above 80 % of the

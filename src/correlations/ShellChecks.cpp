@@ -24,6 +24,14 @@ std::string format(const char* pattern, const std::string& where, double a, doub
     return text;
 }
 
+// A number as "%.0f" writes it in the warnings.
+std::string whole(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", v);
+    return text;
+}
+
 // rho v^2 of a nozzle from its stored velocity: rho v = 4 m / (pi d^2).
 double nozzleRhoV2(double m, double d, const Result& v)
 {
@@ -114,22 +122,33 @@ ShellChecks evaluateShellChecks(const KALVOST& k)
     s.bd = bd::shellSide(s.geometry, fl);
 
     // Momentum at the four nozzles and where the shell stream enters and leaves the bundle.
-    auto add = [&](const std::string& where, double rv2, double limit) {
-        s.momentum.push_back({where, rv2, limit});
-        if (rv2 > limit)
-            s.warnings.push_back(format("Hybnost %s: ρv² = %.0f kg/m/s2 nad mezí TEMA %.0f", where, rv2, limit));
+    auto warn = [&](const Finding& f) {
+        s.findings.push_back(f);
+        s.warnings.push_back(f.text);
     };
-    add(kMomentumPlaces[0], nozzleRhoV2(pl.m, k.HrdloPli, k.vplvst), mech::kNozzleRhoV2Limit);
-    add(kMomentumPlaces[1], nozzleRhoV2(pl.m, k.HrdloPlo, k.vplvys), mech::kNozzleRhoV2Limit);
-    add(kMomentumPlaces[2], nozzleRhoV2(tr.m, k.HrdloTri, k.vtrvst), mech::kTubeNozzleRhoV2Limit);
-    add(kMomentumPlaces[3], nozzleRhoV2(tr.m, k.HrdloTro, k.vtrvys), mech::kTubeNozzleRhoV2Limit);
+    auto add = [&](int place, double rv2, double limit) {
+        const std::string where = kMomentumPlaces[place];
+        s.momentum.push_back({where, rv2, limit});
+        if (rv2 > limit) {
+            const std::string en = kMomentumPlacesEnglish[place];
+            warn({"rho-v2",
+                  Severity::Warning,
+                  format("Hybnost %s: ρv² = %.0f kg/m/s2 nad mezí TEMA %.0f", where, rv2, limit),
+                  format("Momentum at the %s: ρv² = %.0f kg/m/s2 above the TEMA limit %.0f", en, rv2, limit),
+                  {{"place", en}, {"rhoV2", whole(rv2)}, {"limit", whole(limit)}}});
+        }
+    };
+    add(0, nozzleRhoV2(pl.m, k.HrdloPli, k.vplvst), mech::kNozzleRhoV2Limit);
+    add(1, nozzleRhoV2(pl.m, k.HrdloPlo, k.vplvys), mech::kNozzleRhoV2Limit);
+    add(2, nozzleRhoV2(tr.m, k.HrdloTri, k.vtrvst), mech::kTubeNozzleRhoV2Limit);
+    add(3, nozzleRhoV2(tr.m, k.HrdloTro, k.vtrvys), mech::kTubeNozzleRhoV2Limit);
     if (s.bd.ok()) {
         // The cross-flow area of the end spaces stands for the bundle entrance
         // and exit areas (no impingement plate, no escape-area detail).
         const double areaIn = s.bd.Sm * s.geometry.Lbi / s.geometry.Lbc;
         const double areaOut = s.bd.Sm * s.geometry.Lbo / s.geometry.Lbc;
-        add(kMomentumPlaces[4], mech::rhoV2(pl.m, fl.rho, areaIn), mech::kBundleRhoV2Limit);
-        add(kMomentumPlaces[5], mech::rhoV2(pl.m, fl.rho, areaOut), mech::kBundleRhoV2Limit);
+        add(4, mech::rhoV2(pl.m, fl.rho, areaIn), mech::kBundleRhoV2Limit);
+        add(5, mech::rhoV2(pl.m, fl.rho, areaOut), mech::kBundleRhoV2Limit);
 
         mech::Tube t;
         t.Do = k.Dtrubo;
@@ -142,8 +161,8 @@ ShellChecks evaluateShellChecks(const KALVOST& k)
         t.triangular = s.geometry.layout == bd::Layout::Tri30;
         s.vibration =
             mech::screenVibration(t, s.geometry.Lbc, s.geometry.Lbi, s.geometry.Lbo, s.bd.G / fl.rho, k.PlastKap);
-        for (const std::string& w : s.vibration->warnings)
-            s.warnings.push_back(w);
+        for (const Finding& f : s.vibration->findings)
+            warn(f);
     }
 
     // Temperature cross of a shell with two or more tube passes; P of the tube stream.
@@ -155,7 +174,7 @@ ShellChecks evaluateShellChecks(const KALVOST& k)
         if (P > 0 && R > 0) {
             s.cross = tcross::check(P, R);
             if (s.cross->cross)
-                s.warnings.push_back(s.cross->message);
+                warn(s.cross->finding);
         }
     }
     return s;

@@ -18,6 +18,9 @@ class KALVOST;
 inline constexpr const char* kMomentumPlaces[6] = {"vstupní hrdlo pláště", "výstupní hrdlo pláště",
                                                    "vstupní hrdlo trubek", "výstupní hrdlo trubek",
                                                    "vstup do svazku",      "výstup ze svazku"};
+inline constexpr const char* kMomentumPlacesEnglish[6] = {"shell inlet nozzle", "shell outlet nozzle",
+                                                          "tube inlet nozzle",  "tube outlet nozzle",
+                                                          "bundle entrance",    "bundle exit"};
 
 struct ShellChecks {
     bd::Geometry geometry;  // as rated, clearances filled in
@@ -30,6 +33,8 @@ struct ShellChecks {
     // Czech, one line each: momentum, vibration and temperature cross (a
     // geometry the method does not cover is bd.problem, not a warning).
     std::vector<std::string> warnings;
+    // The same as findings: "rho-v2", the vibration's and the temperature cross's codes.
+    std::vector<Finding> findings;
 };
 
 // Steel tubes are assumed for the vibration screening: the record names no material.

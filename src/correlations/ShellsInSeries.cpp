@@ -14,6 +14,13 @@ bool acceptable(double P1, double R)
     const std::optional<double> F = fOneShell(P1, R);
     return F && *F >= kFMin && P1 < kPNearMax * pMax(R);
 }
+
+std::string number(const char* picture, double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, picture, v);
+    return text;
+}
 }  // namespace
 
 double pMax(double R) { return 2 / (1 + R + std::sqrt(R * R + 1)); }
@@ -56,27 +63,54 @@ Advice check(double P, double R)
             break;
         }
     }
-    char text[320];
+    char text[320], en[320];
     const char* head = a.F ? "Teplotní křížení: opravný součinitel F = %.3f (P = %.3f, R = %.3f)"
                            : "Teplotní křížení: jeden plášť nedosáhne P = %.3f při R = %.3f%s";
-    std::string s;
-    if (a.F && *a.F >= kFMin)
+    const char* headEn = a.F ? "Temperature cross: correction factor F = %.3f (P = %.3f, R = %.3f)"
+                             : "Temperature cross: one shell does not reach P = %.3f at R = %.3f%s";
+    Finding& f = a.finding;
+    f.code = "temperature-cross";
+    f.severity = Severity::Warning;
+    if (a.F && *a.F >= kFMin) {
         // F itself is still good; the shell works on the steep end of its F curve
         // (near Pmax), which is no cross of the temperatures and is named as such.
         std::snprintf(text, sizeof text,
                       "Blízko meze jednoho pláště: P = %.3f je nad %.0f %% nejvyšší možné %.3f (R = %.3f), "
                       "opravný součinitel F = %.3f zde prudce klesá",
                       P, kPNearMax * 100, pMax(R), R, *a.F);
-    else if (a.F)
+        std::snprintf(en, sizeof en,
+                      "Near the limit of one shell: P = %.3f is above %.0f %% of the highest possible %.3f "
+                      "(R = %.3f), the correction factor F = %.3f falls steeply here",
+                      P, kPNearMax * 100, pMax(R), R, *a.F);
+        f.code = "near-shell-limit";
+        f.params = {{"P", number("%.3f", P)},
+                    {"limit_pct", number("%.0f", kPNearMax * 100)},
+                    {"Pmax", number("%.3f", pMax(R))},
+                    {"R", number("%.3f", R)},
+                    {"F", number("%.3f", *a.F)}};
+    } else if (a.F) {
         std::snprintf(text, sizeof text, head, *a.F, P, R);
-    else
+        std::snprintf(en, sizeof en, headEn, *a.F, P, R);
+        f.params = {{"F", number("%.3f", *a.F)}, {"P", number("%.3f", P)}, {"R", number("%.3f", R)}};
+    } else {
         std::snprintf(text, sizeof text, head, P, R, "");
-    s = text;
-    if (a.shells > 0)
+        std::snprintf(en, sizeof en, headEn, P, R, "");
+        f.params = {{"P", number("%.3f", P)}, {"R", number("%.3f", R)}};
+    }
+    f.text = text;
+    f.english = en;
+    if (a.shells > 0) {
         std::snprintf(text, sizeof text, "; potřebné %d pláště v sérii, F = %.3f", a.shells, *a.Fn);
-    else
+        std::snprintf(en, sizeof en, "; %d shells in series needed, F = %.3f", a.shells, *a.Fn);
+        f.params.insert(f.params.end(), {{"shells", std::to_string(a.shells)}, {"F_series", number("%.3f", *a.Fn)}});
+    } else {
         std::snprintf(text, sizeof text, "; ani %d plášťů v sérii nestačí, zvolte protiproud", kMaxShells);
-    a.message = s + text;
+        std::snprintf(en, sizeof en, "; not even %d shells in series suffice, choose counter-flow", kMaxShells);
+        f.params.emplace_back("shells_tried", std::to_string(kMaxShells));
+    }
+    f.text += text;
+    f.english += en;
+    a.message = f.text;
     return a;
 }
 

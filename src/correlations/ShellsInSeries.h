@@ -9,6 +9,8 @@
 // and Serth, Process Heat Transfer (2007), sec. 3.4. P is the effectiveness
 // of the tube stream, R the ratio of the shell stream's temperature change
 // to the tube stream's.
+#include "base/Finding.h"
+
 #include <optional>
 #include <string>
 
@@ -36,7 +38,9 @@ struct Advice {
     bool cross = false;        // F below kFMin, or P near or beyond pMax
     int shells = 1;            // shells in series that avoid it (0: none up to kMaxShells)
     std::optional<double> Fn;  // F for that many shells
-    std::string message;       // Czech warning, empty without a cross
+    std::string message;       // Czech warning, empty without a cross: the text of `finding`
+    // "temperature-cross" or "near-shell-limit" (empty code without a cross).
+    Finding finding;
 };
 inline constexpr int kMaxShells = 10;
 

@@ -240,6 +240,8 @@ SolveOutcome Exchanger::solve(const std::optional<std::vector<int>>& unknowns)
         o.valid = m_calc.valid;
         o.warnings = m_calc.warnings;
         o.impossible = m_calc.impossible;
+        if (c.rating)
+            o.findings = c.rating->findings;
         const SolveSummary s = m_calc.summary.value_or(SolveSummary{});
         o.iterations = s.iterations;
         o.residual = s.finalResidualNorm;

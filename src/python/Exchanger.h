@@ -3,6 +3,7 @@
 // field reading (calc/WindowFields.h) and the calculation kvcalc and the window
 // run. Calls on one exchanger are serialised; exchangers in different threads
 // compute independently.
+#include "base/Finding.h"
 #include "calc/Session.h"
 #include "calc/WindowFields.h"
 #include "cli/ConsoleIO.h"
@@ -31,6 +32,9 @@ struct SolveOutcome {
     bool valid = false;
     std::vector<std::string> warnings;
     std::vector<std::string> impossible;
+    // What the rating found, in the order it arose (refusals, step errors,
+    // notes, impossible findings, warnings), each with its code and English.
+    std::vector<Finding> findings;
     int iterations = 0;
     double residual = 0;      // final residual norm of the solver
     double tolerance = 0;

@@ -238,6 +238,26 @@ class KVError(Exception):
         .def_readonly("valid", &SolveOutcome::valid)
         .def_readonly("warnings", &SolveOutcome::warnings)
         .def_readonly("impossible", &SolveOutcome::impossible)
+        .def_property_readonly(
+            "findings",
+            [](const SolveOutcome& o) {
+                py::list l;
+                for (const kv::Finding& f : o.findings) {
+                    py::list params;
+                    for (const auto& [name, value] : f.params)
+                        params.append(py::make_tuple(name, value));
+                    py::dict d;
+                    d["code"] = f.code;
+                    d["severity"] = kv::severityName(f.severity);
+                    d["text"] = f.text;
+                    d["english"] = f.english;
+                    d["params"] = params;
+                    l.append(d);
+                }
+                return l;
+            },
+            "Nálezy výpočtu v pořadí vzniku: slovníky s klíči code, severity (error, impossible, warning, note), "
+            "text (česky), english a params (dvojice jméno, hodnota).")
         .def_readonly("iterations", &SolveOutcome::iterations)
         .def_readonly("residual", &SolveOutcome::residual)
         .def_readonly("tolerance", &SolveOutcome::tolerance)

@@ -38,12 +38,27 @@ private:
         } catch (const std::exception& e) {
             const RunError r = asRunError(e);
             m_r.errors.push_back({r.number(), r.description()});
-            add("step-error", Severity::Error, runErrorText("Výpočet", r));
+            const std::string number = std::to_string(r.number());
+            std::string english = errorDescriptionEnglish(r.number());
+            if (english.empty())
+                english = "Run-time error";
+            add("step-error", Severity::Error, runErrorText("Výpočet", r),
+                "Calculation - Error No. " + number + kCrLf + english,
+                {{"number", number}, {"description", r.description()}});
         }
         return false;
     }
-    void add(const char* code, Severity s, std::string text) { m_r.findings.push_back({code, s, std::move(text)}); }
-    void refuse(const char* code, const std::string& text) { add(code, Severity::Error, text); }
+    void add(const char* code, Severity s, std::string text, std::string english,
+             std::vector<std::pair<std::string, std::string>> params = {})
+    {
+        m_r.findings.push_back({code, s, std::move(text), std::move(english), std::move(params)});
+    }
+    void add(const Finding& f) { m_r.findings.push_back(f); }
+    void refuse(const char* code, const std::string& text, const char* english,
+                std::vector<std::pair<std::string, std::string>> params = {})
+    {
+        add(code, Severity::Error, text, english, std::move(params));
+    }
     // The validity of the record as it stands; before the pressure drops the
     // record holds none of its own, so only the impossible findings count then.
     bool judge(bool final);
@@ -67,18 +82,24 @@ void Rating::run()
             k.setIPOM(8, 1);
         // Both heated or both cooled: no exchanger can do that.
         if (k.TrTyp * k.PlTyp >= 1)
-            return refuse("roles", kTextWrongTemperatures);
+            return refuse("roles", kTextWrongTemperatures, "Wrongly entered stream temperatures!");
     }
     std::string refusal;
     if (m_o.checkDesignData && !step([&] { refusal = designDataRefusal(k); }))
         return;
+    // The refused datum's own line stays Czech, as a parameter.
     if (!refusal.empty())
-        return refuse("design-data", refusal);
+        return refuse("design-data", refusal,
+                      refusal.rfind(kTextUnrealBaseData, 0) == 0 ? "Unreal base data! Check them!"
+                                                                 : "Unreal construction data! Check them!",
+                      {{"detail", refusal}});
     bool listed = false;
     if (!step([&] { listed = listUnknowns(k, m_r.unknowns); }))
         return;
     if (!listed)
-        return refuse("unknowns", kTextBadUnknowns);
+        return refuse("unknowns", kTextBadUnknowns,
+                      "You have not chosen 3 unknowns to calculate correctly!\r\nOr the knowns you enter are "
+                      "overdetermined (Q and the data of one stream)");
     m_r.stage = Stage::Checked;
 
     if (m_o.startCoefficients)
@@ -88,7 +109,9 @@ void Rating::run()
         return;
     if (k.ReP.value_or(0.0) < 0) {
         m_r.stage = Stage::Refused;
-        return refuse("shell-reynolds", kTextNegativeShellRe);
+        return refuse("shell-reynolds", kTextNegativeShellRe,
+                      "Negative Re in the shell: make sure that the shell diameter is larger than the centre row of "
+                      "tubes (Dplast > Nstred.Dtrubvnej)");
     }
 
     if (m_o.beforeSolve && !step([&] { m_o.beforeSolve(k); }))
@@ -117,7 +140,10 @@ void Rating::run()
     }
 
     if (m_o.secondSolution)
-        step([&] { m_r.otherSolution = otherSolution(k, aplik, x, m_r.unknowns, m_o.damping, m_o.maxIterations); });
+        step([&] {
+            m_r.otherSolutionFinding = otherSolutionFinding(k, aplik, x, m_r.unknowns, m_o.damping, m_o.maxIterations);
+            m_r.otherSolution = m_r.otherSolutionFinding.text;
+        });
     std::copy(x.begin() + 1, x.begin() + 10, k.xxVec().begin() + 1);
     m_r.usedTrTyp = k.TrTyp;
     m_r.usedPlTyp = k.PlTyp;
@@ -137,11 +163,12 @@ void Rating::run()
         step([&] { m_r.checks = evaluateShellChecks(k); });
     if (!judge(true))
         return;
-    for (const std::string& w : m_r.validity.warnings)
-        add("warning", Severity::Warning, w);
+    for (const Finding& f : m_r.validity.findings)
+        if (f.severity == Severity::Warning)
+            add(f);
     if (m_r.checks)
-        for (const std::string& w : m_r.checks->warnings)
-            add("shell-check", Severity::Warning, w);
+        for (const Finding& f : m_r.checks->findings)
+            add(f);
     m_r.stage = Stage::Complete;
     return;
 }
@@ -157,16 +184,22 @@ void Rating::notConverged()
         Aplik aplik(k);
         aplik.FUN(m_r.x, FF, 3, work);
     });
-    if (m_r.status == SolveIterationLimit)
+    if (m_r.status == SolveIterationLimit) {
+        const std::string most = std::to_string(m_o.maxIterations);
+        const std::string sum = formatNumber(std::fabs(FF[1]) + std::fabs(FF[2]) + std::fabs(FF[3]));
         add("iteration-limit", Severity::Note,
-            "Překročen max.počet iterací " + std::to_string(m_o.maxIterations) + kCrLf +
-                "Suma Abs reziduí = " + formatNumber(std::fabs(FF[1]) + std::fabs(FF[2]) + std::fabs(FF[3])));
+            "Překročen max.počet iterací " + most + kCrLf + "Suma Abs reziduí = " + sum,
+            "The maximum number of iterations " + most + " was exceeded" + kCrLf + "Sum of absolute residuals = " + sum,
+            {{"iterations", most}, {"residuals", sum}});
+    }
     std::string reach;
     step([&] { reach = areaOutOfReach(k, m_r.x); });
     if (!reach.empty())
-        add("area-out-of-reach", Severity::Note, reach);
+        add("area-out-of-reach", Severity::Note, reach, "The entered temperatures cannot be reached with any area.",
+            {{"detail", reach}});
     else if (heatAndAreaUnknown(k))
-        add("heat-area-hint", Severity::Note, kTextHeatAreaHint);
+        add("heat-area-hint", Severity::Note, kTextHeatAreaHint,
+            "Perhaps a wrong estimate of the heat duty for the given area?\r\nEnter rather a smaller estimate.");
     k.L = m_enteredL;
     k.Plocha = m_enteredPlocha;
 }
@@ -201,15 +234,20 @@ bool Rating::judge(bool final)
         return m_r.errors.empty();
     Validity v = checkValidity(m_k, m_r.usedTrTyp, m_r.usedPlTyp, m_r.errors,
                                final ? PressureDrops::Judged : PressureDrops::NotYet);
-    if (!m_r.otherSolution.empty())
+    if (!m_r.otherSolution.empty()) {
         v.warnings.push_back(m_r.otherSolution);
-    if (!final)
+        v.findings.push_back(m_r.otherSolutionFinding);
+    }
+    if (!final) {
         v.warnings.clear();
+        std::erase_if(v.findings, [](const Finding& f) { return f.severity == Severity::Warning; });
+    }
     m_r.validity = std::move(v);
     if (m_r.validity.valid())
         return true;
-    for (const std::string& line : m_r.validity.impossible)
-        add("impossible", Severity::Impossible, line);
+    for (const Finding& f : m_r.validity.findings)
+        if (f.severity == Severity::Impossible)
+            add(f);
     return false;
 }
 

@@ -6,6 +6,7 @@
 // rating never changes the Case it was given. Every solve of the program goes
 // through `rate`: the calculation command, each analysis point, each design
 // candidate, kvcalc and the Python module.
+#include "base/Finding.h"
 #include "correlations/ShellChecks.h"
 #include "model/KALVOST.h"
 #include "proplib/EquationSolver.h"
@@ -20,20 +21,15 @@
 
 namespace kv::engine {
 
-enum class Severity {
-    Error,       // a step raised, or the input was refused: no result
-    Impossible,  // the solution cannot exist: not shown as one
-    Warning,     // the result stands, questionable
-    Note,        // information for another try
-};
-
-// One thing the rating found, in the order it arose. The code is stable (files,
-// scripts and tests may key on it); the text is the program's Czech message.
-struct Finding {
-    std::string code;
-    Severity severity = Severity::Note;
-    std::string text;
-};
+// One thing the rating found (base/Finding.h), in the order it arose: a stable
+// code for each kind, its severity, the Czech message the window shows, its
+// English and its parameters. Refusals: "roles", "design-data", "unknowns",
+// "shell-reynolds"; "step-error"; notes "iteration-limit", "area-out-of-reach",
+// "heat-area-hint"; the impossible findings and warnings of the validity check
+// and of the shell checks with their own codes ("liquid-above-critical",
+// "pressure-drop-high", "second-solution", "rho-v2", ...).
+using kv::Finding;
+using kv::Severity;
 
 // How a rating solves. The defaults are the calculation command's.
 struct Options {
@@ -96,6 +92,7 @@ struct Result {
     Validity solvedValidity;        // the judgement of the solution before the pressure drops
     Validity validity;              // the last judgement (impossible lines, warnings)
     std::string otherSolution;      // the second-solution warning, "" when none
+    Finding otherSolutionFinding;   // the same as a finding, an empty code when none
     std::optional<ShellChecks> checks;
     double dPtrTotal = 0, dPplTotal = 0;  // both pressure drops as the procedures return them
     // The solution's mean temperature difference: terminal differences, their

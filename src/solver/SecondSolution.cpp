@@ -24,6 +24,25 @@ constexpr const char* kName[9] = {"",
                                   "výstupní teplota z pláště",
                                   "převedené teplo",
                                   "délka trubek"};
+constexpr const char* kNameEnglish[9] = {"",
+                                         "tube flow",
+                                         "shell flow",
+                                         "tube inlet temperature",
+                                         "shell inlet temperature",
+                                         "tube outlet temperature",
+                                         "shell outlet temperature",
+                                         "heat duty",
+                                         "tube length"};
+// The parameters' names of the same quantities.
+constexpr const char* kKey[9] = {"",
+                                 "tube_flow_kg_s",
+                                 "shell_flow_kg_s",
+                                 "tube_inlet_C",
+                                 "shell_inlet_C",
+                                 "tube_outlet_C",
+                                 "shell_outlet_C",
+                                 "Q_kW",
+                                 "L_m"};
 constexpr const char* kUnit[9] = {"", " kg/s", " kg/s", " °C", " °C", " °C", " °C", " kW", " m"};
 
 // The validity of the record's vector: the other solution is an exchanger the
@@ -53,13 +72,18 @@ Validity judged(KALVOST& k)
 }
 
 // "průtok v trubkách 10.4 kg/s, vstupní teplota do trubek 26.3 °C, převedené teplo 906.86 kW"
-std::string unknowns(std::span<const double> v, std::span<const int16_t> ip)
+// The English names, and each value as a parameter named `prefix` + its key.
+std::string unknowns(std::span<const double> v, std::span<const int16_t> ip, bool english = false,
+                     std::vector<std::pair<std::string, std::string>>* params = nullptr, const char* prefix = "")
 {
     std::string line;
     for (int j = 1; j <= 3; ++j) {
         const size_t u = static_cast<size_t>(ip[static_cast<size_t>(j)]);
         const double value = u == 7 ? v[u] / 1000 : v[u];
-        line += std::string(j > 1 ? ", " : "") + kName[u] + " " + formatNumber(value) + kUnit[u];
+        const std::string n = formatNumber(value);
+        line += std::string(j > 1 ? ", " : "") + (english ? kNameEnglish[u] : kName[u]) + " " + n + kUnit[u];
+        if (params)
+            params->emplace_back(std::string(prefix) + kKey[u], n);
     }
     return line;
 }
@@ -74,6 +98,12 @@ bool mayHaveTwoSolutions(const KALVOST& k)
 std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
                           double damping, int16_t maxit)
 {
+    return otherSolutionFinding(k, residual, x, ip, damping, maxit).text;
+}
+
+Finding otherSolutionFinding(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
+                             double damping, int16_t maxit)
+{
     if (!mayHaveTwoSolutions(k) || x.size() < 10 || ip.size() < 4)
         return {};
     const bool tube = k.IPOM(0) == 1 && k.IPOM(2) == 1;
@@ -82,6 +112,7 @@ std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, s
     std::copy(x.begin(), x.begin() + 10, found.begin());
     // Whether the found root itself can exist, judged in its own state.
     std::string ownFault;
+    Finding ownFinding;
     {
         std::array<double, 10> at = found;
         std::array<double, 4> FF{};
@@ -89,8 +120,10 @@ std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, s
         try {
             residual.FUN(at, FF, 3, work);
             const Validity own = judged(k);
-            if (!own.valid())
+            if (!own.valid()) {
                 ownFault = own.impossible.front();
+                ownFinding = own.findings.front();
+            }
         } catch (const std::exception&) {
         }
     }
@@ -99,7 +132,7 @@ std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, s
     std::vector<double> factors{1.6, 0.625, 4.0, 0.25};
     if (!ownFault.empty())
         factors.insert(factors.end(), {0.1, 0.03, 0.01});
-    std::string line;
+    Finding line;
     for (double factor : factors) {
         std::array<double, 10> v = found;
         v[in] = found[out] + factor * (found[in] - found[out]);
@@ -129,14 +162,26 @@ std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, s
         if (!ownFault.empty()) {
             // The only root that can exist is the answer; the user is told it
             // is not the one the estimates led to.
-            line = "Zadání má dvě řešení; převzato fyzikálně možné: " + unknowns(v, ip) + ". Řešení z odhadů (" +
-                   unknowns(found, ip) + ") není možné: " + ownFault;
+            line.code = "root-taken";
+            line.text = "Zadání má dvě řešení; převzato fyzikálně možné: " + unknowns(v, ip) + ". Řešení z odhadů (" +
+                        unknowns(found, ip) + ") není možné: " + ownFault;
+            line.english = "The input has two solutions; the physically possible one is taken: " +
+                           unknowns(v, ip, true, &line.params, "taken_") + ". The solution from the estimates (" +
+                           unknowns(found, ip, true, &line.params, "found_") +
+                           ") is not possible: " + ownFinding.english;
+            // The impossible root's own finding, its parameters prefixed.
+            for (const auto& [name, value] : ownFinding.params)
+                line.params.emplace_back("fault_" + name, value);
             std::copy(v.begin(), v.end(), x.begin());
             found = v;
             break;
         }
-        line =
+        line.code = "second-solution";
+        line.text =
             "Zadání má i jiné řešení než spočtené: " + unknowns(v, ip) + ". Které platí, rozhodují odhady neznámých.";
+        line.english =
+            "The input has another solution than the computed one: " + unknowns(v, ip, true, &line.params, "other_") +
+            ". Which one holds is decided by the estimates of the unknowns.";
         break;
     }
     // The record back in the state of the solution returned.
@@ -144,6 +189,7 @@ std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, s
     std::array<double, 4> FF{};
     std::array<double, 11> work{};
     residual.FUN(back, FF, 3, work);
+    line.severity = Severity::Warning;
     return line;
 }
 

@@ -7,6 +7,7 @@
 // temperature span 1.6 and 4 times wider or narrower (its flow changed to keep
 // the duty); one that converges elsewhere to a plausible exchanger is reported.
 #include "model/KALVOST.h"
+#include "base/Finding.h"
 #include "base/Residual.h"
 
 #include <cstdint>
@@ -28,5 +29,11 @@ bool mayHaveTwoSolutions(const KALVOST& k);
 // root was taken and why.
 std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
                           double damping, int16_t maxit);
+// The same as a finding: "second-solution" or "root-taken" (a warning), its
+// text the line above; an empty code when there is none. Parameters: the
+// roots' unknowns ("other_tube_flow_kg_s", "taken_…", "found_…") and, of an
+// impossible found root, its finding's own ("fault_T_C", …).
+Finding otherSolutionFinding(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
+                             double damping, int16_t maxit);
 
 }  // namespace kv

@@ -27,12 +27,57 @@ constexpr const char* kQuantity[8] = {
     "výstupní teplota z trubek", "výstupní teplota z pláště", "převedené teplo",           "teplosměnná plocha",
 };
 
-std::string celsius(double t) { return formatPicture(t, "0.00") + " °C"; }
+// English names of the same quantities.
+constexpr const char* kQuantityEnglish[8] = {
+    "tube flow",
+    "shell flow",
+    "tube inlet temperature",
+    "shell inlet temperature",
+    "tube outlet temperature",
+    "shell outlet temperature",
+    "heat duty",
+    "heat-transfer area",
+};
+
+std::string degrees(double t) { return formatPicture(t, "0.00"); }
+std::string celsius(double t) { return degrees(t) + " °C"; }
+
+using Params = std::vector<std::pair<std::string, std::string>>;
+
+// A Czech role label in English.
+const char* roleEnglish(int role) { return role < 0 ? "hot" : role == 0 ? "changing phase" : "cold"; }
+
+// A data note of the property library ("roztok …", "viskozita směsi … s více
+// než N % hm. druhé složky") in English; the names it carries stay as they are.
+std::string noteEnglish(const std::string& what)
+{
+    std::string t = what, tail;
+    const std::string more = " s více než ";
+    if (const size_t at = t.find(more); at != std::string::npos) {
+        std::string rest = t.substr(at + more.size());
+        t.resize(at);
+        for (const auto& [cz, en] :
+             {std::pair<std::string, std::string>{" % hm. rozpuštěné látky", " % by mass of solute"},
+              {" % hm. druhé složky", " % by mass of the second component"}})
+            if (const size_t u = rest.find(cz); u != std::string::npos)
+                rest = rest.substr(0, u) + en + rest.substr(u + cz.size());
+        tail = " with more than " + rest;
+    }
+    for (const auto& [cz, en] : {std::pair<std::string, std::string>{"roztok ", "the solution "},
+                                 {"viskozita směsi ", "the viscosity of the mixture "},
+                                 {"hustota směsi ", "the density of the mixture "}})
+        if (t.rfind(cz, 0) == 0)
+            return en + t.substr(cz.size()) + tail;
+    return t + tail;
+}
 
 // One side of the exchanger as the checks need it.
 struct Side {
     const char* where;  // "v trubkách" / "v plášti"
     const char* name;   // "Proud v trubkách" / "Proud v plášti"
+    const char* key;    // "tubes" / "shell": the findings' parameter
+    const char* whereEn;  // "in the tubes" / "in the shell"
+    const char* nameEn;   // "The stream in the tubes" / "The stream in the shell"
     const Proud& p;
     bool liquid;
     float in, out;
@@ -65,12 +110,12 @@ public:
             existence(tube);
             existence(shell);
             if (m_drops) {
-                outletPressure("v trubkách", m_k.dPtr, m_k.Tr->P);
-                outletPressure("v plášti", m_k.dPpl, m_k.Pl->P);
+                outletPressure(true, m_k.dPtr, m_k.Tr->P);
+                outletPressure(false, m_k.dPpl, m_k.Pl->P);
             }
         }
         for (const StepError& e : m_errors)
-            impossible("Krok výpočtu skončil chybou č. " + std::to_string(e.number) + ": " + e.description, false);
+            impossible(stepErrorFinding(e), false);
         if (m_v.valid()) {
             phase(tube);
             phase(shell);
@@ -81,8 +126,8 @@ public:
             aqueousModel(tube);
             aqueousModel(shell);
             if (m_drops) {
-                pressureDrop("v trubkách", m_k.dPtr, m_k.Tr->P);
-                pressureDrop("v plášti", m_k.dPpl, m_k.Pl->P);
+                pressureDrop(true, m_k.dPtr, m_k.Tr->P);
+                pressureDrop(false, m_k.dPpl, m_k.Pl->P);
             }
         } else {
             advise();
@@ -97,6 +142,9 @@ private:
         const Result& dew = tube ? m_k.TrbT : m_k.TrbP;
         Side s{tube ? "v trubkách" : "v plášti",
                tube ? "Proud v trubkách" : "Proud v plášti",
+               tube ? "tubes" : "shell",
+               tube ? "in the tubes" : "in the shell",
+               tube ? "The stream in the tubes" : "The stream in the shell",
                tube ? *m_k.Tr : *m_k.Pl,
                tube ? m_k.TrubKap : m_k.PlastKap,
                tube ? m_k.Ttrubi : m_k.Tplasti,
@@ -114,12 +162,22 @@ private:
         return s;
     }
 
-    void impossible(std::string line, bool estimates = true)
+    void impossible(const char* code, std::string line, std::string english, Params params, bool estimates = true)
     {
-        m_v.impossible.push_back(std::move(line));
+        impossible(Finding{code, Severity::Impossible, std::move(line), std::move(english), std::move(params)},
+                   estimates);
+    }
+    void impossible(Finding f, bool estimates)
+    {
+        m_v.findings.push_back(std::move(f));
+        m_v.impossible.push_back(m_v.findings.back().text);
         m_fromEstimates = m_fromEstimates || estimates;
     }
-    void warn(std::string line) { m_v.warnings.push_back(std::move(line)); }
+    void warn(const char* code, std::string line, std::string english, Params params)
+    {
+        m_v.findings.push_back({code, Severity::Warning, std::move(line), std::move(english), std::move(params)});
+        m_v.warnings.push_back(m_v.findings.back().text);
+    }
 
     bool finite()
     {
@@ -127,7 +185,8 @@ private:
                                  m_k.Q,     m_k.Plocha, m_k.L,      m_k.Kprostup, m_k.Pterm};
         for (double v : values)
             if (!std::isfinite(v)) {
-                impossible("Výsledek obsahuje neplatné číslo (nekonečno nebo nedefinovanou hodnotu).");
+                impossible("not-finite", "Výsledek obsahuje neplatné číslo (nekonečno nebo nedefinovanou hodnotu).",
+                           "The result contains an invalid number (infinity or an undefined value).", {});
                 return false;
             }
         return true;
@@ -135,14 +194,28 @@ private:
 
     void amounts()
     {
-        if (!(m_k.Tr->m > 0))
-            impossible("Průtok v trubkách vyšel " + formatNumber(m_k.Tr->m) + " kg/s, musí být kladný.");
-        if (!(m_k.Pl->m > 0))
-            impossible("Průtok v plášti vyšel " + formatNumber(m_k.Pl->m) + " kg/s, musí být kladný.");
-        if (!(m_k.Plocha > 0) || !(m_k.L > 0))
-            impossible("Teplosměnná plocha vyšla " + formatNumber(m_k.Plocha) + " m2, musí být kladná.");
-        if (m_k.Q < 0)
-            impossible("Převedené teplo vyšlo záporné (" + formatNumber(m_k.Q / 1000.0f) + " kW).");
+        for (const bool tube : {true, false}) {
+            const double m = tube ? m_k.Tr->m : m_k.Pl->m;
+            if (!(m > 0)) {
+                const std::string n = formatNumber(m);
+                impossible("flow-not-positive",
+                           std::string(tube ? "Průtok v trubkách" : "Průtok v plášti") + " vyšel " + n +
+                               " kg/s, musí být kladný.",
+                           std::string(tube ? "The flow in the tubes" : "The flow in the shell") + " came out " + n +
+                               " kg/s; it must be positive.",
+                           {{"stream", tube ? "tubes" : "shell"}, {"m_kg_s", n}});
+            }
+        }
+        if (!(m_k.Plocha > 0) || !(m_k.L > 0)) {
+            const std::string n = formatNumber(m_k.Plocha);
+            impossible("area-not-positive", "Teplosměnná plocha vyšla " + n + " m2, musí být kladná.",
+                       "The heat-transfer area came out " + n + " m2; it must be positive.", {{"A_m2", n}});
+        }
+        if (m_k.Q < 0) {
+            const std::string n = formatNumber(m_k.Q / 1000.0f);
+            impossible("duty-negative", "Převedené teplo vyšlo záporné (" + n + " kW).",
+                       "The heat duty came out negative (" + n + " kW).", {{"Q_kW", n}});
+        }
     }
 
     // The coefficients the balance ran on; a step that computed one of the wrong
@@ -151,29 +224,51 @@ private:
     {
         // The overall coefficient is judged where the two it is made of are set.
         const bool both = m_k.Alfai && m_k.Alfao;
-        const std::pair<const char*, Result> values[] = {
-            {"Součinitel přestupu tepla uvnitř trubek", m_k.Alfai},
-            {"Součinitel přestupu tepla vně trubek", m_k.Alfao},
-            {"Součinitel prostupu tepla", both ? Result(static_cast<double>(m_k.Kprostup)) : Result()},
+        struct Coefficient {
+            const char* name;
+            const char* key;
+            const char* english;
+            Result value;
         };
-        for (const auto& [name, v] : values)
-            if (v && !(std::isfinite(*v) && *v > 0))
-                impossible(std::string(name) + " vyšel " + formatNumber(*v) + " W/m2/K, musí být kladný.", false);
+        const Coefficient values[] = {
+            {"Součinitel přestupu tepla uvnitř trubek", "inside", "The heat-transfer coefficient inside the tubes",
+             m_k.Alfai},
+            {"Součinitel přestupu tepla vně trubek", "outside", "The heat-transfer coefficient outside the tubes",
+             m_k.Alfao},
+            {"Součinitel prostupu tepla", "overall", "The overall heat-transfer coefficient",
+             both ? Result(static_cast<double>(m_k.Kprostup)) : Result()},
+        };
+        for (const auto& [name, key, english, v] : values)
+            if (v && !(std::isfinite(*v) && *v > 0)) {
+                const std::string n = formatNumber(*v);
+                impossible("coefficient-not-positive", std::string(name) + " vyšel " + n + " W/m2/K, musí být kladný.",
+                           std::string(english) + " came out " + n + " W/m2/K; it must be positive.",
+                           {{"coefficient", key}, {"value_W_m2K", n}}, false);
+            }
     }
 
     void absoluteZero()
     {
-        const std::pair<const char*, double> temps[] = {
-            {"Vstupní teplota do trubek", m_k.Ttrubi},
-            {"Výstupní teplota z trubek", m_k.Ttrubo},
-            {"Vstupní teplota do pláště", m_k.Tplasti},
-            {"Výstupní teplota z pláště", m_k.Tplasto},
-            {"Teplota vnitřní stěny trubky", m_k.Twi.value_or(0.0)},
-            {"Teplota vnější stěny trubky", m_k.Two.value_or(0.0)},
+        struct Temperature {
+            const char* name;
+            const char* key;
+            double t;
         };
-        for (const auto& [name, t] : temps)
+        const Temperature temps[] = {
+            {"Vstupní teplota do trubek", "tube inlet", m_k.Ttrubi},
+            {"Výstupní teplota z trubek", "tube outlet", m_k.Ttrubo},
+            {"Vstupní teplota do pláště", "shell inlet", m_k.Tplasti},
+            {"Výstupní teplota z pláště", "shell outlet", m_k.Tplasto},
+            {"Teplota vnitřní stěny trubky", "inner tube wall", m_k.Twi.value_or(0.0)},
+            {"Teplota vnější stěny trubky", "outer tube wall", m_k.Two.value_or(0.0)},
+        };
+        for (const auto& [name, key, t] : temps)
             if (t <= -kKelvin)
-                impossible(std::string(name) + " vyšla " + celsius(t) + ", pod absolutní nulou (−273.15 °C).");
+                impossible("below-absolute-zero",
+                           std::string(name) + " vyšla " + celsius(t) + ", pod absolutní nulou (−273.15 °C).",
+                           "The " + std::string(key) + " temperature came out " + celsius(t) +
+                               ", below absolute zero (−273.15 °C).",
+                           {{"temperature", key}, {"T_C", degrees(t)}});
     }
 
     void directions(const Side& tube, const Side& shell)
@@ -184,13 +279,22 @@ private:
         for (const auto* s : {&tube, &shell}) {
             const int solved = s == &tube ? rt : rs;
             if (solved != s->used) {
-                impossible(std::string(s->name) + ": podle odhadů " + streamRoleLabel(s->used) + ", podle výsledku " +
-                           streamRoleLabel(solved) + ".");
+                impossible("role-against",
+                           std::string(s->name) + ": podle odhadů " + streamRoleLabel(s->used) + ", podle výsledku " +
+                               streamRoleLabel(solved) + ".",
+                           std::string(s->nameEn) + ": " + roleEnglish(s->used) + " by the estimates, " +
+                               roleEnglish(solved) + " by the result.",
+                           {{"stream", s->key},
+                            {"role_estimates", roleEnglish(s->used)},
+                            {"role_result", roleEnglish(solved)}});
                 mismatch = true;
             }
         }
         if (!mismatch && rt * rs >= 1)
-            impossible(rt > 0 ? "Oba proudy se podle výsledku ohřívají." : "Oba proudy se podle výsledku ochlazují.");
+            impossible(rt > 0 ? "both-heated" : "both-cooled",
+                       rt > 0 ? "Oba proudy se podle výsledku ohřívají." : "Oba proudy se podle výsledku ochlazují.",
+                       rt > 0 ? "Both streams are heated by the result." : "Both streams are cooled by the result.",
+                       {});
     }
 
     void secondLaw(const Side& tube, const Side& shell)
@@ -209,18 +313,34 @@ private:
             return;
         const double slack = kTemperatureSlackK;
         if (hot->in < cold->in - slack) {
-            impossible("Teplý proud " + std::string(hot->where) + " vstupuje s " + celsius(hot->in) +
-                       " chladnější než studený proud " + cold->where + " s " + celsius(cold->in) +
-                       ": teplo nemůže téct z chladnějšího proudu do teplejšího.");
+            impossible("second-law-inlets",
+                       "Teplý proud " + std::string(hot->where) + " vstupuje s " + celsius(hot->in) +
+                           " chladnější než studený proud " + cold->where + " s " + celsius(cold->in) +
+                           ": teplo nemůže téct z chladnějšího proudu do teplejšího.",
+                       "The hot stream " + std::string(hot->whereEn) + " enters at " + celsius(hot->in) +
+                           ", colder than the cold stream " + cold->whereEn + " at " + celsius(cold->in) +
+                           ": heat cannot flow from the colder stream to the warmer one.",
+                       {{"hot", hot->key},
+                        {"T_hot_in_C", degrees(hot->in)},
+                        {"cold", cold->key},
+                        {"T_cold_in_C", degrees(cold->in)}});
             m_inletsWrong = true;
             return;
         }
         if (cold->out > hot->in + slack)
-            impossible("Studený proud " + std::string(cold->where) + " by se ohřál na " + celsius(cold->out) +
-                       ", nad vstupní teplotu teplého proudu " + celsius(hot->in) + ".");
+            impossible("second-law-cold-outlet",
+                       "Studený proud " + std::string(cold->where) + " by se ohřál na " + celsius(cold->out) +
+                           ", nad vstupní teplotu teplého proudu " + celsius(hot->in) + ".",
+                       "The cold stream " + std::string(cold->whereEn) + " would be heated to " + celsius(cold->out) +
+                           ", above the inlet temperature of the hot stream " + celsius(hot->in) + ".",
+                       {{"cold", cold->key}, {"T_cold_out_C", degrees(cold->out)}, {"T_hot_in_C", degrees(hot->in)}});
         if (hot->out < cold->in - slack)
-            impossible("Teplý proud " + std::string(hot->where) + " by se ochladil na " + celsius(hot->out) +
-                       ", pod vstupní teplotu studeného proudu " + celsius(cold->in) + ".");
+            impossible("second-law-hot-outlet",
+                       "Teplý proud " + std::string(hot->where) + " by se ochladil na " + celsius(hot->out) +
+                           ", pod vstupní teplotu studeného proudu " + celsius(cold->in) + ".",
+                       "The hot stream " + std::string(hot->whereEn) + " would be cooled to " + celsius(hot->out) +
+                           ", below the inlet temperature of the cold stream " + celsius(cold->in) + ".",
+                       {{"hot", hot->key}, {"T_hot_out_C", degrees(hot->out)}, {"T_cold_in_C", degrees(cold->in)}});
         arrangement(tube, shell);
     }
 
@@ -233,10 +353,17 @@ private:
         const double Pmax = maximumEffectiveness(m_k.Rkap, m_k.indProti);
         const double Qmax = Pmax * *m_k.WTr * std::fabs(static_cast<double>(shell.in) - tube.in);
         // Relative slack for the Single members the duty and the rates come from.
-        if (m_k.Q > Qmax * (1 + 1e-3) + 1.0)
-            impossible("Převedené teplo " + formatNumber(m_k.Q / 1000.0f) +
-                       " kW je větší, než při daných vstupních teplotách dovolí uspořádání toku (nejvýše " +
-                       formatNumber(Qmax / 1000.0) + " kW).");
+        if (m_k.Q > Qmax * (1 + 1e-3) + 1.0) {
+            const std::string q = formatNumber(m_k.Q / 1000.0f), most = formatNumber(Qmax / 1000.0);
+            impossible("duty-above-arrangement",
+                       "Převedené teplo " + q +
+                           " kW je větší, než při daných vstupních teplotách dovolí uspořádání toku (nejvýše " + most +
+                           " kW).",
+                       "The heat duty " + q +
+                           " kW is more than the flow arrangement allows at the given inlet temperatures (at most " +
+                           most + " kW).",
+                       {{"Q_kW", q}, {"Qmax_kW", most}});
+        }
     }
 
     // The freezing point the side's liquid has: its solution's freezing curve
@@ -278,25 +405,51 @@ private:
         auto sought = [&](double t) { return m_k.IPOM(t == s.in ? (tube ? 2 : 3) : (tube ? 4 : 5)) == 1; };
         if (s.model.kind == LiquidModelKind::PureLiquid)
             if (const proplib::Component* c = pureComponent(s); c && c->tc > 0 && s.hi() + kKelvin > c->tc)
-                impossible(std::string("Kapalina ") + s.where + " („" + c->name + "“) má " + celsius(s.hi()) +
+                impossible("liquid-above-critical",
+                           std::string("Kapalina ") + s.where + " („" + c->name + "“) má " + celsius(s.hi()) +
                                ", nad svou kritickou teplotou " + celsius(c->tc - kKelvin) + ": kapalinou být nemůže.",
+                           std::string("The liquid ") + s.whereEn + " (“" + c->name + "”) has " + celsius(s.hi()) +
+                               ", above its critical temperature " + celsius(c->tc - kKelvin) +
+                               ": it cannot be a liquid.",
+                           {{"stream", s.key},
+                            {"component", c->name},
+                            {"T_C", degrees(s.hi())},
+                            {"limit_C", degrees(c->tc - kKelvin)}},
                            sought(s.hi()));
         const double tf = freezingPointK(s);
-        if (std::isfinite(tf) && s.lo() + kKelvin < tf - kFreezingMarginK)
-            impossible(std::string("Kapalina ") + s.where + " má " + celsius(s.lo()) + ", více než " +
-                           formatPicture(kFreezingMarginK, "0") + " K pod bodem tuhnutí " + celsius(tf - kKelvin) +
-                           ": kapalinou být nemůže.",
-                       sought(s.lo()));
+        if (std::isfinite(tf) && s.lo() + kKelvin < tf - kFreezingMarginK) {
+            const std::string margin = formatPicture(kFreezingMarginK, "0");
+            impossible(
+                "liquid-below-freezing",
+                std::string("Kapalina ") + s.where + " má " + celsius(s.lo()) + ", více než " + margin +
+                    " K pod bodem tuhnutí " + celsius(tf - kKelvin) + ": kapalinou být nemůže.",
+                std::string("The liquid ") + s.whereEn + " has " + celsius(s.lo()) + ", more than " + margin +
+                    " K below its freezing point " + celsius(tf - kKelvin) + ": it cannot be a liquid.",
+                {{"stream", s.key}, {"T_C", degrees(s.lo())}, {"margin_K", margin}, {"limit_C", degrees(tf - kKelvin)}},
+                sought(s.lo()));
+        }
     }
 
     void phase(const Side& s)
     {
-        if (s.liquid && s.hasBubble && s.hi() > s.bubble + kPhaseMarginK)
-            warn("Kapalina " + std::string(s.where) + " má " + celsius(s.hi()) + ", nad bodem varu " +
-                 celsius(s.bubble) + " při tlaku na vstupu " + formatNumber(s.p.P / 1e6) + " MPa.");
-        if (!s.liquid && s.hasDew && s.lo() < s.dew - kPhaseMarginK)
-            warn("Plyn " + std::string(s.where) + " má " + celsius(s.lo()) + ", pod rosným bodem " + celsius(s.dew) +
-                 " při tlaku na vstupu " + formatNumber(s.p.P / 1e6) + " MPa.");
+        if (s.liquid && s.hasBubble && s.hi() > s.bubble + kPhaseMarginK) {
+            const std::string p = formatNumber(s.p.P / 1e6);
+            warn("phase-above-bubble",
+                 "Kapalina " + std::string(s.where) + " má " + celsius(s.hi()) + ", nad bodem varu " +
+                     celsius(s.bubble) + " při tlaku na vstupu " + p + " MPa.",
+                 "The liquid " + std::string(s.whereEn) + " has " + celsius(s.hi()) + ", above its bubble point " +
+                     celsius(s.bubble) + " at the inlet pressure " + p + " MPa.",
+                 {{"stream", s.key}, {"T_C", degrees(s.hi())}, {"bubble_C", degrees(s.bubble)}, {"P_MPa", p}});
+        }
+        if (!s.liquid && s.hasDew && s.lo() < s.dew - kPhaseMarginK) {
+            const std::string p = formatNumber(s.p.P / 1e6);
+            warn("phase-below-dew",
+                 "Plyn " + std::string(s.where) + " má " + celsius(s.lo()) + ", pod rosným bodem " + celsius(s.dew) +
+                     " při tlaku na vstupu " + p + " MPa.",
+                 "The gas " + std::string(s.whereEn) + " has " + celsius(s.lo()) + ", below its dew point " +
+                     celsius(s.dew) + " at the inlet pressure " + p + " MPa.",
+                 {{"stream", s.key}, {"T_C", degrees(s.lo())}, {"dew_C", degrees(s.dew)}, {"P_MPa", p}});
+        }
     }
 
     void dataRange(const Side& s)
@@ -331,37 +484,63 @@ private:
             const bool pairData = inSolution(*c);
             const std::string name = "„" + c->name + "“";
             if (s.liquid && c->tc > 0 && s.hi() + kKelvin > c->tc) {
-                warn("Složka " + name + " " + s.where + " je při " + celsius(s.hi()) + " nad svou kritickou teplotou " +
-                     celsius(c->tc - kKelvin) + " a nemůže být kapalná.");
+                warn("component-above-critical",
+                     "Složka " + name + " " + s.where + " je při " + celsius(s.hi()) + " nad svou kritickou teplotou " +
+                         celsius(c->tc - kKelvin) + " a nemůže být kapalná.",
+                     "The component “" + c->name + "” " + s.whereEn + " is at " + celsius(s.hi()) +
+                         ", above its critical temperature " + celsius(c->tc - kKelvin) + ", and cannot be liquid.",
+                     {{"stream", s.key},
+                      {"component", c->name},
+                      {"T_C", degrees(s.hi())},
+                      {"limit_C", degrees(c->tc - kKelvin)}});
                 continue;
             }
             using C = proplib::Correlation;
-            static const std::pair<C proplib::Component::*, const char*> liquid[] = {
-                {&proplib::Component::rhol, "hustota kapaliny"},
-                {&proplib::Component::mul, "viskozita kapaliny"},
-                {&proplib::Component::kl, "tepelná vodivost kapaliny"},
-                {&proplib::Component::cpl, "měrná tepelná kapacita kapaliny"},
+            struct Property {
+                C proplib::Component::*member;
+                const char* what;
+                const char* english;
             };
-            static const std::pair<C proplib::Component::*, const char*> gas[] = {
-                {&proplib::Component::cpig, "měrná tepelná kapacita plynu"},
-                {&proplib::Component::mug, "viskozita plynu"},
-                {&proplib::Component::kg, "tepelná vodivost plynu"},
+            static const Property liquid[] = {
+                {&proplib::Component::rhol, "hustota kapaliny", "liquid density"},
+                {&proplib::Component::mul, "viskozita kapaliny", "liquid viscosity"},
+                {&proplib::Component::kl, "tepelná vodivost kapaliny", "liquid thermal conductivity"},
+                {&proplib::Component::cpl, "měrná tepelná kapacita kapaliny", "liquid specific heat capacity"},
             };
-            std::string outside;
-            for (const auto& [member, what] :
-                 s.liquid ? std::span<const std::pair<C proplib::Component::*, const char*>>(liquid)
-                          : std::span<const std::pair<C proplib::Component::*, const char*>>(gas)) {
+            static const Property gas[] = {
+                {&proplib::Component::cpig, "měrná tepelná kapacita plynu", "gas specific heat capacity"},
+                {&proplib::Component::mug, "viskozita plynu", "gas viscosity"},
+                {&proplib::Component::kg, "tepelná vodivost plynu", "gas thermal conductivity"},
+            };
+            std::string outside, outsideEn;
+            Params params;  // of the properties outside; the stream's lead them once there are any
+            for (const auto& [member, what, english] :
+                 s.liquid ? std::span<const Property>(liquid) : std::span<const Property>(gas)) {
                 const C& cor = c->*member;
                 if (!(cor.tmax > cor.tmin) || (pairData && member == &proplib::Component::mul && pairViscosity) ||
                     (pairData && member == &proplib::Component::rhol && pairDensity))
                     continue;
-                if (s.lo() + kKelvin < cor.tmin - kDataRangeMarginK || s.hi() + kKelvin > cor.tmax + kDataRangeMarginK)
-                    outside += std::string(outside.empty() ? "" : ", ") + what + " (" +
-                               formatPicture(cor.tmin - kKelvin, "0.00") + " až " + celsius(cor.tmax - kKelvin) + ")";
+                if (s.lo() + kKelvin < cor.tmin - kDataRangeMarginK ||
+                    s.hi() + kKelvin > cor.tmax + kDataRangeMarginK) {
+                    const std::string lo = degrees(cor.tmin - kKelvin), hi = degrees(cor.tmax - kKelvin);
+                    outside += std::string(outside.empty() ? "" : ", ") + what + " (" + lo + " až " + hi + " °C)";
+                    outsideEn +=
+                        std::string(outsideEn.empty() ? "" : ", ") + english + " (" + lo + " to " + hi + " °C)";
+                    params.insert(params.end(), {{"property", english}, {"data_from_C", lo}, {"data_to_C", hi}});
+                }
             }
-            if (!outside.empty())
-                warn(std::string(s.name) + " (" + formatPicture(s.lo(), "0.00") + " až " + celsius(s.hi()) +
-                     ") je mimo rozsah dat složky " + name + ": " + outside + ".");
+            if (!outside.empty()) {
+                params.insert(params.begin(), {{"stream", s.key},
+                                               {"from_C", degrees(s.lo())},
+                                               {"to_C", degrees(s.hi())},
+                                               {"component", c->name}});
+                warn("data-range",
+                     std::string(s.name) + " (" + degrees(s.lo()) + " až " + celsius(s.hi()) +
+                         ") je mimo rozsah dat složky " + name + ": " + outside + ".",
+                     std::string(s.nameEn) + " (" + degrees(s.lo()) + " to " + celsius(s.hi()) +
+                         ") is outside the data range of the component “" + c->name + "”: " + outsideEn + ".",
+                     std::move(params));
+            }
         }
     }
 
@@ -394,12 +573,20 @@ private:
     // The stream's temperatures beyond the data of a solution or a pair, with their range.
     void outside(const Side& s, const DataRangeNote& n)
     {
-        warn(std::string(s.name) + " (" + formatPicture(s.lo(), "0.00") + " až " + celsius(s.hi()) +
-             ") je mimo rozsah dat: " + n.what +
-             (std::isfinite(n.tmin)
-                  ? " (" + formatPicture(n.tmin - kKelvin, "0.00") + " až " + celsius(n.tmax - kKelvin) + ")"
-                  : std::string()) +
-             ".");
+        const bool range = std::isfinite(n.tmin);
+        const std::string lo = range ? degrees(n.tmin - kKelvin) : std::string();
+        const std::string hi = range ? degrees(n.tmax - kKelvin) : std::string();
+        Params params{
+            {"stream", s.key}, {"from_C", degrees(s.lo())}, {"to_C", degrees(s.hi())}, {"data", noteEnglish(n.what)}};
+        if (range)
+            params.insert(params.end(), {{"data_from_C", lo}, {"data_to_C", hi}});
+        warn("data-range-solution",
+             std::string(s.name) + " (" + degrees(s.lo()) + " až " + celsius(s.hi()) +
+                 ") je mimo rozsah dat: " + n.what + (range ? " (" + lo + " až " + hi + " °C)" : std::string()) + ".",
+             std::string(s.nameEn) + " (" + degrees(s.lo()) + " to " + celsius(s.hi()) +
+                 ") is outside the range of the data: " + noteEnglish(n.what) +
+                 (range ? " (" + lo + " to " + hi + " °C)" : std::string()) + ".",
+             std::move(params));
     }
 
     // A liquid with a known freezing point (water, the glycol and alcohol
@@ -410,10 +597,18 @@ private:
         if (!std::isfinite(tf))
             return;
         if (s.lo() < tf)
-            warn(std::string(s.name) + " má " + celsius(s.lo()) + ", pod bodem tuhnutí kapaliny " + celsius(tf) + ".");
+            warn("below-freezing",
+                 std::string(s.name) + " má " + celsius(s.lo()) + ", pod bodem tuhnutí kapaliny " + celsius(tf) + ".",
+                 std::string(s.nameEn) + " has " + celsius(s.lo()) + ", below the freezing point of the liquid " +
+                     celsius(tf) + ".",
+                 {{"stream", s.key}, {"T_C", degrees(s.lo())}, {"limit_C", degrees(tf)}});
         else if (wall && *wall < tf)
-            warn("Stěna trubky má " + std::string(s.where) + " " + celsius(*wall) + ", pod bodem tuhnutí kapaliny " +
-                 celsius(tf) + " (kapalina na ní může namrzat).");
+            warn("wall-below-freezing",
+                 "Stěna trubky má " + std::string(s.where) + " " + celsius(*wall) + ", pod bodem tuhnutí kapaliny " +
+                     celsius(tf) + " (kapalina na ní může namrzat).",
+                 "The tube wall " + std::string(s.whereEn) + " has " + celsius(*wall) +
+                     ", below the freezing point of the liquid " + celsius(tf) + " (the liquid may freeze on it).",
+                 {{"stream", s.key}, {"T_C", degrees(*wall)}, {"limit_C", degrees(tf)}});
     }
 
     // Water with one other component: without interaction data its viscosity
@@ -427,23 +622,42 @@ private:
             return;
         const LiquidModel& model = s.model;
         const LiquidModelKind kind = model.kind;
+        // Looked up only where a line may name it.
+        const bool aqueous = kind == LiquidModelKind::AqueousRules || kind == LiquidModelKind::AqueousPair;
+        const std::string name = aqueous || model.solute != 0 ? otherComponent(s) : std::string();
         if (kind == LiquidModelKind::AqueousRules)
-            warn(std::string(s.name) + ": viskozita a hustota vodné směsi se složkou „" + otherComponent(s) +
-                 "“ jsou odhadnuty ideálními směšovacími pravidly bez interakčních dat (skutečná viskozita vodných "
-                 "roztoků bývá i několikanásobně vyšší).");
+            warn("aqueous-ideal-rules",
+                 std::string(s.name) + ": viskozita a hustota vodné směsi se složkou „" + name +
+                     "“ jsou odhadnuty ideálními směšovacími pravidly bez interakčních dat (skutečná viskozita vodných "
+                     "roztoků bývá i několikanásobně vyšší).",
+                 std::string(s.nameEn) + ": the viscosity and density of the aqueous mixture with “" + name +
+                     "” are estimated by the ideal mixing rules without interaction data (the real viscosity of "
+                     "aqueous solutions is often several times higher).",
+                 {{"stream", s.key}, {"component", name}});
         else if (kind == LiquidModelKind::AqueousPair) {
             if (!pairHasViscosity(s))
-                warn(std::string(s.name) + ": viskozita vodné směsi se složkou „" + otherComponent(s) +
-                     "“ je odhadnuta ideálním směšovacím pravidlem bez interakčních dat (skutečná viskozita "
-                     "vodných roztoků bývá i několikanásobně vyšší).");
+                warn("aqueous-ideal-viscosity",
+                     std::string(s.name) + ": viskozita vodné směsi se složkou „" + name +
+                         "“ je odhadnuta ideálním směšovacím pravidlem bez interakčních dat (skutečná viskozita "
+                         "vodných roztoků bývá i několikanásobně vyšší).",
+                     std::string(s.nameEn) + ": the viscosity of the aqueous mixture with “" + name +
+                         "” is estimated by the ideal mixing rule without interaction data (the real viscosity of "
+                         "aqueous solutions is often several times higher).",
+                     {{"stream", s.key}, {"component", name}});
             for (const DataRangeNote& n : pairOutside(s))
                 outside(s, n);
         }
-        if (model.solute != 0 && model.otherMassFraction > kTraceMassFraction)
-            warn(std::string(s.name) + ": vliv dalších složek (" +
-                 formatPicture(100.0 * model.otherMassFraction, "0.0") +
-                 " % hm.) na vlastnosti vodné směsi se složkou „" + otherComponent(s) +
-                 "“ je odhadnut ideálními směšovacími pravidly.");
+        if (model.solute != 0 && model.otherMassFraction > kTraceMassFraction) {
+            const std::string share = formatPicture(100.0 * model.otherMassFraction, "0.0");
+            warn("aqueous-other-components",
+                 std::string(s.name) + ": vliv dalších složek (" + share +
+                     " % hm.) na vlastnosti vodné směsi se složkou „" + name +
+                     "“ je odhadnut ideálními směšovacími pravidly.",
+                 std::string(s.nameEn) + ": the effect of the further components (" + share +
+                     " % by mass) on the properties of the aqueous mixture with “" + name +
+                     "” is estimated by the ideal mixing rules.",
+                 {{"stream", s.key}, {"share_pct", share}, {"component", name}});
+        }
     }
 
     // Whether the interaction data of the stream's water pair cover its viscosity
@@ -491,39 +705,67 @@ private:
 
     // A pressure drop of the inlet pressure or more leaves the outlet below 0
     // absolute; one that is no number or negative belongs to no exchanger.
-    void outletPressure(const char* where, const Result& dp, double inlet)
+    void outletPressure(bool tube, const Result& dp, double inlet)
     {
-        if (dp && !(std::isfinite(*dp) && *dp >= 0))
-            impossible(
-                std::string("Tlaková ztráta ") + where + " vyšla " + formatNumber(*dp) + " Pa, musí být nezáporná.",
-                false);
-        else if (dp && inlet > 0 && *dp >= inlet)
-            impossible(std::string("Tlaková ztráta ") + where + " " + formatNumber(*dp / 1000.0) +
-                           " kPa není menší než tlak na vstupu " + formatNumber(inlet / 1000.0) +
+        const char* where = tube ? "v trubkách" : "v plášti";
+        const char* whereEn = tube ? "in the tubes" : "in the shell";
+        const char* key = tube ? "tubes" : "shell";
+        if (dp && !(std::isfinite(*dp) && *dp >= 0)) {
+            const std::string n = formatNumber(*dp);
+            impossible("pressure-drop-invalid",
+                       std::string("Tlaková ztráta ") + where + " vyšla " + n + " Pa, musí být nezáporná.",
+                       std::string("The pressure drop ") + whereEn + " came out " + n + " Pa; it must not be negative.",
+                       {{"stream", key}, {"dP_Pa", n}}, false);
+        } else if (dp && inlet > 0 && *dp >= inlet) {
+            const std::string d = formatNumber(*dp / 1000.0), p = formatNumber(inlet / 1000.0);
+            impossible("pressure-drop-above-inlet",
+                       std::string("Tlaková ztráta ") + where + " " + d + " kPa není menší než tlak na vstupu " + p +
                            " kPa: tlak na výstupu by byl pod nulou.",
-                       false);
+                       std::string("The pressure drop ") + whereEn + " " + d +
+                           " kPa is not less than the inlet pressure " + p +
+                           " kPa: the outlet pressure would be below zero.",
+                       {{"stream", key}, {"dP_kPa", d}, {"P_kPa", p}}, false);
+        }
     }
 
-    void pressureDrop(const char* where, const Result& dp, double inlet)
+    void pressureDrop(bool tube, const Result& dp, double inlet)
     {
-        if (dp && inlet > 0 && *dp >= kPressureDropWarnShare * inlet)
-            warn(std::string("Tlaková ztráta ") + where + " " + formatNumber(*dp / 1000.0) + " kPa je " +
-                 formatPicture(100.0 * *dp / inlet, "0") + " % tlaku na vstupu " + formatNumber(inlet / 1000.0) +
-                 " kPa (varuje od " + formatPicture(100.0 * kPressureDropWarnShare, "0") + " %).");
+        if (dp && inlet > 0 && *dp >= kPressureDropWarnShare * inlet) {
+            const std::string d = formatNumber(*dp / 1000.0), share = formatPicture(100.0 * *dp / inlet, "0"),
+                              p = formatNumber(inlet / 1000.0),
+                              from = formatPicture(100.0 * kPressureDropWarnShare, "0");
+            warn("pressure-drop-high",
+                 std::string("Tlaková ztráta ") + (tube ? "v trubkách" : "v plášti") + " " + d + " kPa je " + share +
+                     " % tlaku na vstupu " + p + " kPa (varuje od " + from + " %).",
+                 std::string("The pressure drop ") + (tube ? "in the tubes" : "in the shell") + " " + d + " kPa is " +
+                     share + " % of the inlet pressure " + p + " kPa (warned from " + from + " %).",
+                 {{"stream", tube ? "tubes" : "shell"},
+                  {"dP_kPa", d},
+                  {"share_pct", share},
+                  {"P_kPa", p},
+                  {"limit_pct", from}});
+        }
     }
 
     void advise()
     {
-        std::string names;
+        std::string names, namesEn;
         for (int i = 0; i <= 7; ++i)
-            if (m_k.IPOM(i) == 1)
+            if (m_k.IPOM(i) == 1) {
                 names += std::string(names.empty() ? "" : ", ") + kQuantity[i];
-        if (m_inletsWrong && m_k.IPOM(2) == 0 && m_k.IPOM(3) == 0)
+                namesEn += std::string(namesEn.empty() ? "" : ", ") + kQuantityEnglish[i];
+            }
+        if (m_inletsWrong && m_k.IPOM(2) == 0 && m_k.IPOM(3) == 0) {
             m_v.advice = "Zkontrolujte zadané vstupní teploty proudů.";
-        else if (m_fromEstimates && !names.empty())
+            m_v.adviceEnglish = "Check the entered inlet temperatures of the streams.";
+        } else if (m_fromEstimates && !names.empty()) {
             m_v.advice = "Změňte odhady neznámých (" + names + ") nebo zadané hodnoty a spusťte výpočet znovu.";
-        else
+            m_v.adviceEnglish =
+                "Change the estimates of the unknowns (" + namesEn + ") or the entered values and calculate again.";
+        } else {
             m_v.advice = "Opravte zadání, na které chyba ukazuje, a spusťte výpočet znovu.";
+            m_v.adviceEnglish = "Correct the input the error points at and calculate again.";
+        }
     }
 
     const KALVOST& m_k;
@@ -544,6 +786,19 @@ std::string joined(const char* heading, const std::vector<std::string>& lines)
 }
 
 }  // namespace
+
+Finding stepErrorFinding(const StepError& e, Severity severity)
+{
+    const std::string number = std::to_string(e.number);
+    std::string english = errorDescriptionEnglish(e.number);
+    if (english.empty())
+        english = "run-time error";
+    return {"step-failed",
+            severity,
+            "Krok výpočtu skončil chybou č. " + number + ": " + e.description,
+            "A calculation step failed with error No. " + number + ": " + english,
+            {{"number", number}, {"description", e.description}}};
+}
 
 Validity checkValidity(const KALVOST& k, int16_t usedTrTyp, int16_t usedPlTyp, std::span<const StepError> stepErrors,
                        PressureDrops drops)

@@ -3,6 +3,7 @@
 // (and after the pressure drops, when they were computed): it changes nothing
 // and shows nothing, so the calculation, every analysis point and the design
 // search judge their results by the same rules.
+#include "base/Finding.h"
 #include "model/KALVOST.h"
 
 #include <span>
@@ -26,6 +27,11 @@ struct Validity {
     std::vector<std::string> warnings;
     // What to change for another try, one Czech line; empty when valid.
     std::string advice;
+    // The lines above as findings, impossible ones and warnings in the order
+    // they arose: a code for each kind, the Czech line as it stands above, its
+    // English and its parameters. The string lists are made from these.
+    std::vector<Finding> findings;
+    std::string adviceEnglish;
 
     bool valid() const { return impossible.empty(); }
 };
@@ -65,6 +71,12 @@ inline Validity checkValidity(const KALVOST& k, std::span<const StepError> stepE
 {
     return checkValidity(k, k.TrTyp, k.PlTyp, stepErrors, drops);
 }
+
+// A step's run-time error as the check lists it: the Czech line with the
+// step's own description, the English with the error number's (the Czech one
+// kept as the parameter "description"); code "step-failed" (the rating's own
+// "step-error" is the error as it arose).
+Finding stepErrorFinding(const StepError& e, Severity severity = Severity::Impossible);
 
 // The impossible findings as one box text: a heading, the findings and the advice.
 std::string impossibleText(const Validity& v);

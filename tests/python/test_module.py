@@ -513,6 +513,58 @@ def test_a_solve_that_does_not_converge_keeps_the_estimates():
     assert ex.field("txtPar(4)") == "45" and ex.field("txtPar(6)") == "800"
 
 
+CZECH_LETTERS = set("ěščřžýáíéůúňťď")
+
+
+def test_findings_of_a_solve_carry_code_english_and_the_lists_they_make(example):
+    ex = kv.load(str(example))
+    try:
+        o = ex.solve()
+    except kv.KVError:
+        return
+    for f in o.findings:
+        assert set(f) == {"code", "severity", "text", "english", "params"}
+        assert f["code"] and f["severity"] in ("error", "impossible", "warning", "note")
+        assert f["english"] and not CZECH_LETTERS & set(f["english"]), f["english"]
+        for name, value in f["params"]:
+            if not name.endswith(("description", "detail")):
+                assert value in f["english"], (name, value)
+    # The lists scripts read stay the findings' Czech texts.
+    assert o.warnings == [f["text"] for f in o.findings if f["severity"] == "warning"]
+    assert o.impossible == [f["text"] for f in o.findings if f["severity"] == "impossible"]
+
+
+def test_findings_of_a_questionable_an_impossible_and_a_diverged_solve():
+    # Shell water entering at 280 °C and 0.4 MPa: above its bubble point
+    # (143.69 °C) and beyond its heat capacity's data (to 260 °C).
+    ex = kv.load(str(VODA))
+    ex.set_field("txtPar(3)", "280")
+    o = ex.solve()
+    assert o.converged and o.valid
+    assert [f["code"] for f in o.findings] == ["phase-above-bubble", "data-range"]
+    assert o.warnings == [f["text"] for f in o.findings]
+    assert o.findings[0]["english"] == (
+        "The liquid in the shell has 280.00 °C, above its bubble point 143.69 °C at the inlet pressure 0.4 MPa.")
+    assert o.findings[0]["params"] == [("stream", "shell"), ("T_C", "280.00"), ("bubble_C", "143.69"),
+                                       ("P_MPa", "0.4")]
+
+    ex = kv.load(str(VODA))
+    ex.set_field("txtPar(3)", "1000")
+    o = ex.solve()
+    assert not o.valid
+    hot = [f for f in o.findings if f["code"] == "liquid-above-critical"]
+    assert hot and hot[0]["severity"] == "impossible"
+    assert hot[0]["text"] in o.impossible
+    assert ("limit_C", "373.95") in hot[0]["params"]
+    assert "above its critical temperature 373.95 °C" in hot[0]["english"]
+
+    ex = kv.load(str(VODA))
+    ex.set_field("txtPar(0)", "1e30")
+    o = ex.solve()
+    assert not o.converged
+    assert [f["severity"] for f in o.findings if f["code"] == "iteration-limit"] == ["note"]
+
+
 def test_design_search_equals_kvcalc_navrh():
     task = SOURCE / "data" / "priklady" / "navrh-voda-voda.json"
     mine = kv.navrh(str(task), threads=2)

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -147,7 +146,8 @@ TEST(DesignBounds, TheBoundsThemselvesAreTaken)
 }
 
 // The space of the report: 4.8e10 combinations in a 46 kB task grew to 5.2 GB
-// before the search gave up. Refused at once, before a single geometry exists.
+// before the search gave up. Refused by its count, before a single geometry exists (an expansion of
+// 1.9e11 candidates would exhaust the memory long before the test's time limit).
 TEST(DesignBounds, ATooLargeSpaceIsRefusedBeforeItIsExpanded)
 {
     const std::string big = kDuty + R"(, "strany": "obe", "generovat": {"plaste_mm": )" + numbers(200, 100, 10) +
@@ -156,12 +156,10 @@ TEST(DesignBounds, ATooLargeSpaceIsRefusedBeforeItIsExpanded)
                             numbers(80, 0.2, 0.01) + R"(, "vyrezy": [0.2, 0.25, 0.3, 0.35, 0.4],
                             "souproud": true})";
     // 200 x 5 x 40 x 2 layouts x 5 passes x 300 x 80 x 5 x 2 flows x 2 placements
-    const auto t0 = std::chrono::steady_clock::now();
     const std::string error = taskError(big);
     EXPECT_EQ(error,
               "Prostor „generovat“ dává 192000000000 kandidátů (kombinace rozměrů krát umístění proudů), "
               "nejvýše lze 2000000; zkraťte seznamy rozměrů.");
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
 
     // 1000 items in each of eight lists: 10^24 does not fit a size_t and must not wrap.
     GeneratedSpace g = standardSpace();

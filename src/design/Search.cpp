@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -18,6 +19,71 @@ namespace {
 constexpr size_t kChunk = 32;
 constexpr auto kProgressPeriod = std::chrono::milliseconds(50);
 constexpr auto kPollPeriod = std::chrono::milliseconds(1);
+
+bool cancelledBy(const SearchOptions& o) { return o.cancel && o.cancel->load(std::memory_order_relaxed); }
+
+struct PoolRun {
+    size_t done = 0;      // items rated
+    std::string failure;  // "" or what stopped a worker
+};
+
+// A pool of `threads` workers, each computing in a session of its own (which
+// looks for data where the caller's session does) with a rater of the task,
+// over the items 0..count-1 taken `chunk` at a time; while they run the
+// progress hears base + the items done of `total`. A worker that fails outside
+// an item (its rater, memory) stops, and the others with it: an exception must
+// not leave its thread, and the wait ends when the last worker has.
+PoolRun runPool(const Task& task, unsigned threads, size_t count, size_t chunk, const SearchOptions& options,
+                size_t base, size_t total, const std::function<void(Rater&, size_t)>& item)
+{
+    const std::string dataDir = hasSession() ? currentSession().dataDir : std::string();
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> done{0};
+    std::atomic<unsigned> running{threads};
+    std::atomic<bool> failed{false};
+    std::mutex failureMutex;
+    PoolRun run;
+    auto work = [&] {
+        try {
+            Session session;
+            session.dataDir = dataDir;
+            SessionScope bound(session);
+            Rater rater(task);  // rate() itself catches every error of a candidate
+            for (;;) {
+                if (cancelledBy(options) || failed.load(std::memory_order_relaxed))
+                    break;
+                const size_t from = next.fetch_add(chunk);
+                if (from >= count)
+                    break;
+                const size_t to = std::min(from + chunk, count);
+                for (size_t i = from; i < to; ++i)
+                    item(rater, i);
+                done.fetch_add(to - from, std::memory_order_relaxed);
+            }
+        } catch (const std::exception& ex) {
+            const std::lock_guard lock(failureMutex);
+            if (!failed.exchange(true))
+                run.failure = ex.what();
+        }
+        running.fetch_sub(1);
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(threads);
+    for (unsigned i = 0; i < threads; ++i)
+        pool.emplace_back(work);
+    auto lastReport = std::chrono::steady_clock::now();
+    while (running.load() > 0 && !cancelledBy(options)) {
+        std::this_thread::sleep_for(kPollPeriod);
+        if (options.progress && std::chrono::steady_clock::now() - lastReport >= kProgressPeriod) {
+            options.progress(base + done.load(), total);
+            lastReport = std::chrono::steady_clock::now();
+        }
+    }
+    for (auto& t : pool)
+        t.join();
+    run.done = done.load();
+    return run;
+}
 
 }  // namespace
 
@@ -96,8 +162,7 @@ namespace {
 // there are fewer such candidates than threads, each candidate's samples share
 // the threads left over; the samples' results do not depend on their threads.
 // A candidate the pass did not reach (a cancel) counts as not rated.
-void rateProbable(SearchResult& r, const Task& task, unsigned threads, const std::string& dataDir,
-                  const SearchOptions& options)
+void rateProbable(SearchResult& r, const Task& task, unsigned threads, const SearchOptions& options)
 {
     std::vector<size_t> todo;
     for (size_t i = 0; i < r.candidates.size(); ++i)
@@ -105,64 +170,23 @@ void rateProbable(SearchResult& r, const Task& task, unsigned threads, const std
             todo.push_back(i);
     if (todo.empty())
         return;
-    const size_t first = r.candidates.size();
-    const size_t total = first + todo.size();
     const unsigned outer = static_cast<unsigned>(std::min<size_t>(threads, todo.size()));
     const unsigned inner = std::max(1u, threads / std::max(1u, outer));
-    auto cancelled = [&] { return options.cancel && options.cancel->load(std::memory_order_relaxed); };
-    std::atomic<size_t> next{0};
-    std::atomic<size_t> done{0};
-    std::atomic<unsigned> running{outer};
-    std::atomic<bool> failed{false};
-    std::mutex failureMutex;
-    std::string failure;
     std::vector<char> reached(todo.size(), 0);
-    auto work = [&] {
-        try {
-            Session session;
-            session.dataDir = dataDir;
-            SessionScope bound(session);
-            Rater rater(task);
-            for (;;) {
-                if (cancelled() || failed.load(std::memory_order_relaxed))
-                    break;
-                const size_t j = next.fetch_add(1);
-                if (j >= todo.size())
-                    break;
-                CandidateResult& c = r.candidates[todo[j]];
-                rater.rateProbable(c.rating, r.geometries[c.geometry], c.swapped, inner);
-                reached[j] = 1;
-                done.fetch_add(1, std::memory_order_relaxed);
-            }
-        } catch (const std::exception& ex) {
-            const std::lock_guard lock(failureMutex);
-            if (!failed.exchange(true))
-                failure = ex.what();
-        }
-        running.fetch_sub(1);
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(outer);
-    for (unsigned i = 0; i < outer; ++i)
-        pool.emplace_back(work);
-    auto lastReport = std::chrono::steady_clock::now();
-    while (running.load() > 0 && !cancelled()) {
-        std::this_thread::sleep_for(kPollPeriod);
-        if (options.progress && std::chrono::steady_clock::now() - lastReport >= kProgressPeriod) {
-            options.progress(first + done.load(), total);
-            lastReport = std::chrono::steady_clock::now();
-        }
-    }
-    for (auto& t : pool)
-        t.join();
-    if (failed)
-        r.error = "Návrh nelze dokončit: " + failure;
+    const PoolRun run = runPool(task, outer, todo.size(), 1, options, r.candidates.size(),
+                                r.candidates.size() + todo.size(), [&](Rater& rater, size_t j) {
+                                    CandidateResult& c = r.candidates[todo[j]];
+                                    rater.rateProbable(c.rating, r.geometries[c.geometry], c.swapped, inner);
+                                    reached[j] = 1;
+                                });
+    if (!run.failure.empty())
+        r.error = "Návrh nelze dokončit: " + run.failure;
     for (size_t j = 0; j < todo.size(); ++j)
         if (!reached[j]) {
             r.candidates[todo[j]].rated = false;
             --r.rated;
         }
-    r.cancelled = r.cancelled || (cancelled() && done.load() < todo.size());
+    r.cancelled = r.cancelled || (cancelledBy(options) && run.done < todo.size());
 }
 
 }  // namespace
@@ -218,66 +242,18 @@ SearchResult runSearch(const Task& task, const SearchOptions& options)
     unsigned n = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     n = static_cast<unsigned>(std::min<size_t>(n, (r.candidates.size() + kChunk - 1) / kChunk));
     r.threads = n;
-    std::atomic<size_t> next{0};
-    std::atomic<size_t> done{0};
-    auto cancelled = [&] { return options.cancel && options.cancel->load(std::memory_order_relaxed); };
-    // A pool of sessions: each thread computes in a session of its own, which
-    // looks for data where the caller's session does.
-    const std::string dataDir = hasSession() ? currentSession().dataDir : std::string();
-    // A worker that fails outside a candidate (its rater, memory) stops, and the
-    // others with it: an exception must not leave its thread, and the wait
-    // below ends when the last worker has.
-    std::atomic<unsigned> running{n};
-    std::atomic<bool> failed{false};
-    std::mutex failureMutex;
-    std::string failure;
-    auto work = [&] {
-        try {
-            Session session;
-            session.dataDir = dataDir;
-            SessionScope bound(session);
-            Rater rater(task);  // rate() itself catches every error of a candidate
-            for (;;) {
-                if (cancelled() || failed.load(std::memory_order_relaxed))
-                    break;
-                const size_t from = next.fetch_add(kChunk);
-                if (from >= r.candidates.size())
-                    break;
-                const size_t to = std::min(from + kChunk, r.candidates.size());
-                for (size_t i = from; i < to; ++i) {
-                    CandidateResult& c = r.candidates[i];
-                    c.rating = rater.rate(r.geometries[c.geometry], c.swapped);
-                    c.rated = true;
-                }
-                done.fetch_add(to - from, std::memory_order_relaxed);
-            }
-        } catch (const std::exception& ex) {
-            const std::lock_guard lock(failureMutex);
-            if (!failed.exchange(true))
-                failure = ex.what();
-        }
-        running.fetch_sub(1);
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(n);
-    for (unsigned i = 0; i < n; ++i)
-        pool.emplace_back(work);
-    auto lastReport = std::chrono::steady_clock::now();
-    while (running.load() > 0 && !cancelled()) {
-        std::this_thread::sleep_for(kPollPeriod);
-        if (options.progress && std::chrono::steady_clock::now() - lastReport >= kProgressPeriod) {
-            options.progress(done.load(), r.candidates.size());
-            lastReport = std::chrono::steady_clock::now();
-        }
-    }
-    for (auto& t : pool)
-        t.join();
-    if (failed) {
-        r.error = "Návrh nelze dokončit: " + failure;
+    const PoolRun run = runPool(task, n, r.candidates.size(), kChunk, options, 0, r.candidates.size(),
+                                [&](Rater& rater, size_t i) {
+                                    CandidateResult& c = r.candidates[i];
+                                    c.rating = rater.rate(r.geometries[c.geometry], c.swapped);
+                                    c.rated = true;
+                                });
+    if (!run.failure.empty()) {
+        r.error = "Návrh nelze dokončit: " + run.failure;
         return r;
     }
-    r.cancelled = cancelled() && done.load() < r.candidates.size();
-    r.rated = done.load();
+    r.cancelled = cancelledBy(options) && run.done < r.candidates.size();
+    r.rated = run.done;
     if (task.probable.asked()) {
         if (r.cancelled) {
             // Not judged at the probability: not rated.
@@ -288,7 +264,7 @@ SearchResult runSearch(const Task& task, const SearchOptions& options)
                 }
         } else {
             rateProbable(r, task, options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency()),
-                         dataDir, options);
+                         options);
             if (!r.error.empty())
                 return r;
         }

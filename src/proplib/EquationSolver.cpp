@@ -1,6 +1,8 @@
 // Damped Newton iteration with a finite-difference Jacobian.
 #include "proplib/EquationSolver.h"
 
+#include "proplib/LinearSystem.h"
+
 #include "base/RunError.h"
 
 #include <algorithm>
@@ -22,8 +24,6 @@ constexpr double kFdStep = 1e-3;
 // larger, up to twice, before the unknown is taken as having no influence.
 constexpr double kFdGrow = 10.0;
 constexpr int kFdTries = 3;
-// Pivot, relative to its equilibrated row, below which the Jacobian is singular.
-constexpr double kSingularPivot = 1e-10;
 // Line search: sufficient decrease of the squared residual norm (Armijo), and
 // how many times a trial step is shortened before it is taken as it is.
 constexpr double kArmijo = 1e-4;
@@ -62,52 +62,6 @@ bool belowSinglePrecision(const std::vector<double>& u, const std::vector<double
     return true;
 }
 
-// Solves J d = -F (n x n, row-major) by Gaussian elimination with partial
-// pivoting on the row-equilibrated system; false when J is singular. J and
-// rhs are overwritten.
-bool solveLinear(std::vector<double>& J, std::vector<double>& rhs, int n, std::vector<double>& d)
-{
-    const size_t N = static_cast<size_t>(n);
-    for (size_t i = 0; i < N; ++i) {
-        double m = 0;
-        for (size_t j = 0; j < N; ++j)
-            m = std::max(m, std::fabs(J[i * N + j]));
-        if (!(m > 0) || !std::isfinite(m))
-            return false;
-        for (size_t j = 0; j < N; ++j)
-            J[i * N + j] /= m;
-        rhs[i] /= m;
-    }
-    for (size_t k = 0; k < N; ++k) {
-        size_t p = k;
-        for (size_t i = k + 1; i < N; ++i)
-            if (std::fabs(J[i * N + k]) > std::fabs(J[p * N + k]))
-                p = i;
-        if (!(std::fabs(J[p * N + k]) > kSingularPivot))
-            return false;
-        if (p != k) {
-            for (size_t j = 0; j < N; ++j)
-                std::swap(J[k * N + j], J[p * N + j]);
-            std::swap(rhs[k], rhs[p]);
-        }
-        for (size_t i = k + 1; i < N; ++i) {
-            const double f = J[i * N + k] / J[k * N + k];
-            for (size_t j = k; j < N; ++j)
-                J[i * N + j] -= f * J[k * N + j];
-            rhs[i] -= f * rhs[k];
-        }
-    }
-    d.assign(N, 0.0);
-    for (size_t k = N; k-- > 0;) {
-        double s = rhs[k];
-        for (size_t j = k + 1; j < N; ++j)
-            s -= J[k * N + j] * d[j];
-        d[k] = s / J[k * N + k];
-        if (!std::isfinite(d[k]))
-            return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -299,7 +253,7 @@ SolveSummary solveEquations(Residual& obj, int16_t neq, int16_t nunk, int16_t nv
             rhs[static_cast<size_t>(i)] = -F[static_cast<size_t>(i + 1)];
         w.Jf = J;
         w.rhsf = rhs;
-        if (!solveLinear(w.Jf, w.rhsf, n, du))
+        if (!solveLinearSystem(w.Jf, w.rhsf, n, du))
             return reached ? finishBest(it) : finishAt(SolveSingular, it, "Singulární Jacobiho matice.");
 
         // The single-precision floor: when the full Newton step is so small that

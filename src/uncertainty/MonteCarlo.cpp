@@ -1,5 +1,7 @@
 #include "uncertainty/MonteCarlo.h"
 
+#include "proplib/LinearSystem.h"
+
 #include "correlations/Accuracy.h"
 #include "solver/Engine.h"
 
@@ -111,38 +113,6 @@ double quantileSorted(const std::vector<double>& v, double p)
     return v[lo] + (h - static_cast<double>(lo)) * (v[hi] - v[lo]);
 }
 
-// Solves A x = b (n x n, row-major) by elimination with partial pivoting; false
-// when singular.
-bool solveLinear(std::vector<double>& A, std::vector<double>& b, size_t n)
-{
-    for (size_t c = 0; c < n; ++c) {
-        size_t piv = c;
-        for (size_t r = c + 1; r < n; ++r)
-            if (std::fabs(A[r * n + c]) > std::fabs(A[piv * n + c]))
-                piv = r;
-        if (!(std::fabs(A[piv * n + c]) > 1e-300))
-            return false;
-        if (piv != c) {
-            for (size_t j = 0; j < n; ++j)
-                std::swap(A[c * n + j], A[piv * n + j]);
-            std::swap(b[c], b[piv]);
-        }
-        for (size_t r = c + 1; r < n; ++r) {
-            const double m = A[r * n + c] / A[c * n + c];
-            for (size_t j = c; j < n; ++j)
-                A[r * n + j] -= m * A[c * n + j];
-            b[r] -= m * b[c];
-        }
-    }
-    for (size_t c = n; c-- > 0;) {
-        double s = b[c];
-        for (size_t j = c + 1; j < n; ++j)
-            s -= A[c * n + j] * b[j];
-        b[c] = s / A[c * n + c];
-    }
-    return true;
-}
-
 bool logScale(Figure f) { return f != TubeOutlet && f != ShellOutlet; }
 
 // Variance shares of one figure (see Result::share).
@@ -194,8 +164,8 @@ void shares(Result& r, Figure fig)
     // A figure the inputs do not move (a typed temperature) has no spread to share.
     if (!(syy > 1e-20 * std::max(1.0, my * my) * static_cast<double>(n)))
         return;
-    std::vector<double> rhs = b;
-    if (!solveLinear(A, rhs, k))
+    std::vector<double> work = b, rhs;
+    if (!solveLinearSystem(A, work, static_cast<int>(k), rhs))
         return;
     double explained = 0;
     for (size_t p = 0; p < k; ++p) {

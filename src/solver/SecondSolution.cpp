@@ -95,12 +95,6 @@ bool mayHaveTwoSolutions(const KALVOST& k)
     return (k.IPOM(0) == 1 && k.IPOM(2) == 1) || (k.IPOM(1) == 1 && k.IPOM(3) == 1);
 }
 
-std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
-                          double damping, int16_t maxit)
-{
-    return otherSolutionFinding(k, residual, x, ip, damping, maxit).text;
-}
-
 Finding otherSolutionFinding(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
                              double damping, int16_t maxit)
 {

@@ -21,18 +21,14 @@ bool mayHaveTwoSolutions(const KALVOST& k);
 
 // x: the converged vector (entries 1..8), ip the unknowns. Solves on `residual`
 // (which works on k), then evaluates it at x again, so the record is left in
-// the state of the found solution. Returns "" or one Czech warning line that
-// names the other solution.
-// When the found solution is impossible by the validity check (a liquid beyond
-// its existence, a collapsed flow) and the other one is plausible, the other
-// one replaces x, the record is left in its state, and the line says which
-// root was taken and why.
-std::string otherSolution(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
-                          double damping, int16_t maxit);
-// The same as a finding: "second-solution" or "root-taken" (a warning), its
-// text the line above; an empty code when there is none. Parameters: the
-// roots' unknowns ("other_tube_flow_kg_s", "taken_…", "found_…") and, of an
-// impossible found root, its finding's own ("fault_T_C", …).
+// the state of the found solution. The finding, a warning, is "second-solution"
+// naming the other solution, or "root-taken" when the found solution is
+// impossible by the validity check (a liquid beyond its existence, a collapsed
+// flow) and the other one is plausible: that one then replaces x, the record
+// is left in its state, and the line says which root was taken and why. An
+// empty code when there is none. Parameters: the roots' unknowns
+// ("other_tube_flow_kg_s", "taken_…", "found_…") and, of an impossible found
+// root, its finding's own ("fault_T_C", …).
 Finding otherSolutionFinding(KALVOST& k, Residual& residual, std::span<double> x, std::span<const int16_t> ip,
                              double damping, int16_t maxit);
 

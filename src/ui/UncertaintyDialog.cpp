@@ -1,6 +1,7 @@
 #include "ui/UncertaintyDialog.h"
 
 #include "calc/Session.h"
+#include "proplib/Utility.h"
 #include "ui/Language.h"
 
 #include <QApplication>
@@ -28,7 +29,8 @@ QString number(double v)
 {
     if (!std::isfinite(v))
         return QStringLiteral("–");
-    return QString::number(v, 'g', 6);
+    // The program's own formatter, as the result fields show numbers.
+    return QString::fromStdString(kv::formatNumber(v));
 }
 
 QString percent(double v, int decimals = 1) { return QString::number(100 * v, 'f', decimals) + QStringLiteral(" %"); }
